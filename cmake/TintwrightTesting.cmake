@@ -1,0 +1,22 @@
+find_package(GTest REQUIRED)
+
+# tintwright_add_test(NAME SOURCES ... [LIBS ...] [QT] [LABELS ...])
+# One executable, registered with CTest. GoogleTest by default; QT for a Qt Test program, which
+# runs on the offscreen platform so that it needs no display.
+function(tintwright_add_test name)
+    cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE tintwright::build_flags ${ARG_LIBS})
+    if(ARG_QT)
+        target_link_libraries(${name} PRIVATE Qt6::Test)
+        set_target_properties(${name} PROPERTIES AUTOMOC ON)
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    else()
+        target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock)
+        add_test(NAME ${name} COMMAND ${name})
+    endif()
+    if(ARG_LABELS)
+        set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+    endif()
+endfunction()

@@ -1,0 +1,54 @@
+#pragma once
+// The number and text operations that the color routines build on: the leading-number parse,
+// the roundings and truncations, the "0.0##", "0" and "00" patterns and the hexadecimal text.
+// Every operation here is independent of the process locale: only "." is a decimal point.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tintwright {
+
+inline constexpr std::string_view kOverflowMessage =
+    "Overflow: a value is out of range. Nothing was changed.";
+
+// Thrown wherever a value leaves the range of its form: a rounding or truncation whose result
+// does not fit, or a result that is not a finite single. Commands catch it and change nothing.
+class OverflowError : public std::range_error {
+public:
+    OverflowError() : std::range_error(std::string(kOverflowMessage)) {}
+};
+
+// Blanks, tabs and line feeds are ignored wherever they stand; reads an optional sign, digits, a
+// "." with digits and an exponent, and stops at the first character that does not fit. "&h" (any
+// case) reads hexadecimal digits. No leading number gives 0; never fails. A number beyond the
+// double range gives an infinity, which the next rounding reports as an overflow.
+double LeadingNumber(std::string_view text);
+
+// Nearest single; OverflowError when the result is not finite.
+float ToSingle(double value);
+
+// Nearest integer, halves to even; OverflowError when it does not fit (or value is not finite).
+std::int16_t RoundToInt16(double value);
+std::int32_t RoundToInt32(double value);
+std::uint8_t RoundToByte(double value);
+
+// Toward zero; OverflowError when it does not fit.
+std::int16_t TruncateToInt16(double value);
+
+enum class Pattern {
+    OneToThreeDecimals,  // "0.0##": 0.5 "0.5", 0.50196 "0.502", 128 "128.0", -1 "-1.0"
+    Whole,               // "0": 1 "1"
+    TwoDigitWhole,       // "00": 2 "02"
+};
+
+// Formats the single as its shortest round-trip decimal, rounded to the pattern's places with
+// halves away from zero. A value that rounds to zero is written without a minus sign.
+std::string FormatPattern(float value, Pattern pattern);
+std::string FormatPattern(std::int32_t value, Pattern pattern);
+
+// Uppercase, no leading zeros: 0 "0", 15 "F", 128 "80".
+std::string HexText(std::uint8_t byte);
+
+}  // namespace tintwright

@@ -1,0 +1,1 @@
+// placeholder: the panels helper writes this file

@@ -1,0 +1,1 @@
+// placeholder: the capture helper writes this file

@@ -1,0 +1,1 @@
+// placeholder: the main window helper writes this file

@@ -1,0 +1,42 @@
+#pragma once
+// A message box for tests: records every box it is asked to show and answers from a script
+// (KeePassXC-style setNextAnswer); with nothing scripted it answers OK for an OK box and Yes
+// for a Yes/No box.
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/message_box.h"
+
+namespace tintwright::platform {
+
+class ScriptedMessageBox : public MessageBox {
+public:
+    struct Shown {
+        std::string text;
+        int flags;
+        std::string title;
+    };
+
+    void SetNextAnswer(int result) { answers_.push_back(result); }
+
+    int Show(std::string_view text, int flags, std::string_view title) override {
+        shown_.push_back({std::string(text), flags, std::string(title)});
+        if (!answers_.empty()) {
+            const int answer = answers_.front();
+            answers_.pop_front();
+            return answer;
+        }
+        return (flags & 4) != 0 ? box_result::kYes : box_result::kOk;
+    }
+
+    const std::vector<Shown>& shown() const { return shown_; }
+    void Clear() { shown_.clear(); }
+
+private:
+    std::deque<int> answers_;
+    std::vector<Shown> shown_;
+};
+
+}  // namespace tintwright::platform
