@@ -1,1 +1,22 @@
-// placeholder: the panels helper writes this file
+#include "main_window/start_up.h"
+
+#include "main_window/panel_refresh.h"
+
+namespace tintwright {
+
+void LoadColors(PanelForm& form, ColorSlots& slots) {
+    slots[kInnerSlot] = {0.0f, 0.0f, 0.0f};
+    slots[kOuterSlot] = {1.0f, 1.0f, 1.0f};
+    WriteRgbFields(form, slots[kInnerSlot], CurrentStyle(form));
+    ComputeRGB_Click(form, slots);
+}
+
+platform::CustomColors GrayRampCustomColors() {
+    platform::CustomColors colors{};
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        colors[i] = static_cast<PackedColor>(i) * 0x101010;
+    }
+    return colors;
+}
+
+}  // namespace tintwright

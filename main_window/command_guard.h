@@ -1,0 +1,40 @@
+#pragma once
+// Runs a command so that it changes everything or nothing: the command works on a staged view
+// of the form and on a copy of the slots, and both are committed only when it returns. At a
+// limit (OverflowError) it shows kOverflowMessage, title "Error", flags 16, and commits nothing.
+
+#include <functional>
+
+#include "engine/color_slots.h"
+#include "main_window/panel_form.h"
+#include "platform/message_box.h"
+
+namespace tintwright {
+
+using PanelHandler = std::function<void(PanelForm&, ColorSlots&)>;
+
+// False when the command met a limit. Boxes the command shows itself (the HTML length failure)
+// go straight to `box`; that command still returns normally, having staged nothing.
+bool RunCommand(PanelForm& form, ColorSlots& slots, platform::MessageBox& box,
+                const PanelHandler& command);
+
+// For the style and slot switches, called after the selection has moved to `index`: on failure
+// the selection goes back to the other element too, so the window is exactly as before.
+bool RunOptionClick(PanelForm& form, ColorSlots& slots, platform::MessageBox& box,
+                    OptionGroup group, int index);
+
+enum class PanelCommand {
+    ComputeRGB,
+    ComputeHSV,
+    ComputeCMY,
+    ComputeCMYK,
+    ComputeYIQ,
+    ComputeYUV,
+    ComputeHTML
+};
+
+// The Translate button of a panel, guarded.
+bool RunPanelCommand(PanelForm& form, ColorSlots& slots, platform::MessageBox& box,
+                     PanelCommand command);
+
+}  // namespace tintwright

@@ -1,0 +1,46 @@
+#pragma once
+// The main window's fields, option groups and swatch held in memory, for the command line and
+// the tests. A plain value: copying a form copies the whole window state.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "main_window/field_index.h"
+#include "main_window/panel_form.h"
+
+namespace tintwright {
+
+class HeadlessForm final : public PanelForm {
+  public:
+    // As the window stands before its start-up: design-time texts ("RGB1" ...), the first option
+    // of each group selected, nothing drawn, and Picture1's inner area of 1755 x 1395 twips.
+    HeadlessForm();
+
+    std::string Text(FieldArray array, int index) const override;
+    void SetText(FieldArray array, int index, std::string_view text) override;
+    bool Selected(OptionGroup group, int index) const override;
+    void Select(OptionGroup group, int index) override;
+    SwatchArea Picture1Area() const override { return area_; }
+    void DrawPreview(const Swatch& swatch) override { preview_ = swatch; }
+
+    // Reads without a copy, for callers that only print the text.
+    const std::string& TextRef(FieldArray array, int index) const;
+    void SetPicture1Area(SwatchArea area) { area_ = area; }
+    const std::optional<Swatch>& LastPreview() const { return preview_; }
+
+    friend bool operator==(const HeadlessForm& a, const HeadlessForm& b) {
+        return a.texts_ == b.texts_ && a.selected_ == b.selected_ &&
+               a.area_.width == b.area_.width && a.area_.height == b.area_.height &&
+               a.preview_ == b.preview_;
+    }
+
+  private:
+    std::array<std::string, kFieldTotal> texts_;
+    std::array<int, 2> selected_{0, 0};  // by OptionGroup
+    SwatchArea area_{1755.0f, 1395.0f};
+    std::optional<Swatch> preview_;
+};
+
+}  // namespace tintwright
