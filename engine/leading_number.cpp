@@ -1,0 +1,161 @@
+// The leading-number parse. The text is read through a cursor that skips blanks, tabs and line
+// feeds, so nothing is copied but the number itself; from_chars only ever sees a prefix that has
+// already been checked, because it would otherwise take "inf", "nan" and hexadecimal forms.
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "engine/run_time.h"
+
+namespace tintwright {
+namespace {
+
+class Cursor {
+  public:
+    explicit Cursor(std::string_view text) : text_(text) { Skip(); }
+
+    bool AtEnd() const { return pos_ == text_.size(); }
+    char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
+    void Next() {
+        ++pos_;
+        Skip();
+    }
+
+  private:
+    void Skip() {
+        while (pos_ < text_.size() && IsIgnored(text_[pos_])) ++pos_;
+    }
+    static bool IsIgnored(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexValue(char c) {
+    if (IsDigit(c)) return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Exact to the nearest double however many digits there are: fifteen significant digits fill 60
+// bits, and any nonzero digit beyond them is folded into the lowest bit, which is enough for the
+// conversion to round as the whole number would.
+double ReadHex(Cursor& in) {
+    std::uint64_t mantissa = 0;
+    int significant = 0;
+    std::int64_t dropped = 0;
+    bool sticky = false;
+    for (int d = HexValue(in.Peek()); d >= 0; in.Next(), d = HexValue(in.Peek())) {
+        if (significant == 0 && d == 0) continue;
+        if (significant < 15) {
+            mantissa = mantissa * 16 + static_cast<std::uint64_t>(d);
+            ++significant;
+        } else {
+            ++dropped;
+            sticky = sticky || d != 0;
+        }
+    }
+    if (sticky) mantissa |= 1;
+    constexpr std::int64_t kBeyondRange = 1 << 20;
+    const auto shift = static_cast<int>(dropped < kBeyondRange ? dropped * 4 : kBeyondRange);
+    return std::ldexp(static_cast<double>(mantissa), shift);
+}
+
+struct DecimalText {
+    std::string chars;  // digits, "." and exponent, without the sign
+    bool negative = false;
+    bool any_digit = false;
+    bool nonzero = false;
+};
+
+void ReadDigits(Cursor& in, DecimalText& num, bool fraction, std::int64_t& int_digits,
+                std::int64_t& leading_fraction_zeros) {
+    for (; IsDigit(in.Peek()); in.Next()) {
+        const char c = in.Peek();
+        num.chars.push_back(c);
+        num.any_digit = true;
+        if (num.nonzero) {
+            if (!fraction) ++int_digits;
+        } else if (c != '0') {
+            num.nonzero = true;
+            if (!fraction) int_digits = 1;
+        } else if (fraction) {
+            ++leading_fraction_zeros;
+        }
+    }
+}
+
+// An "e" with no digit after it is not part of the number; reading stops there anyway.
+void ReadExponent(Cursor& in, DecimalText& num, std::int64_t& exponent) {
+    if (in.Peek() != 'e' && in.Peek() != 'E') return;
+    std::string part = "e";
+    in.Next();
+    bool negative = false;
+    if (in.Peek() == '+' || in.Peek() == '-') {
+        negative = in.Peek() == '-';
+        part.push_back(in.Peek());
+        in.Next();
+    }
+    if (!IsDigit(in.Peek())) return;
+    constexpr std::int64_t kCap = std::int64_t{1} << 40;
+    for (; IsDigit(in.Peek()); in.Next()) {
+        part.push_back(in.Peek());
+        if (exponent < kCap) exponent = exponent * 10 + (in.Peek() - '0');
+    }
+    if (negative) exponent = -exponent;
+    num.chars += part;
+}
+
+double ReadDecimal(Cursor& in) {
+    DecimalText num;
+    if (in.Peek() == '+' || in.Peek() == '-') {
+        num.negative = in.Peek() == '-';
+        in.Next();
+    }
+    std::int64_t int_digits = 0;
+    std::int64_t leading_fraction_zeros = 0;
+    ReadDigits(in, num, false, int_digits, leading_fraction_zeros);
+    if (in.Peek() == '.') {
+        num.chars.push_back('.');
+        in.Next();
+        ReadDigits(in, num, true, int_digits, leading_fraction_zeros);
+    }
+    if (!num.any_digit) return 0.0;
+    std::int64_t exponent = 0;
+    ReadExponent(in, num, exponent);
+
+    const char* first = num.chars.data();
+    const char* last = first + num.chars.size();
+    double value = 0.0;
+    const auto result = std::from_chars(first, last, value, std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Decimal exponent of the first significant digit: at or above zero the number is too
+        // large, below it too small.
+        const std::int64_t leading =
+            int_digits > 0 ? int_digits - 1 : -(leading_fraction_zeros + 1);
+        value = leading + exponent >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return num.negative ? -value : value;
+}
+
+}  // namespace
+
+double LeadingNumber(std::string_view text) {
+    Cursor in(text);
+    if (in.Peek() == '&') {
+        in.Next();
+        if (in.Peek() != 'h' && in.Peek() != 'H') return 0.0;
+        in.Next();
+        return ReadHex(in);
+    }
+    return ReadDecimal(in);
+}
+
+}  // namespace tintwright

@@ -1,1 +1,0 @@
-// placeholder: the engine helper writes this file
