@@ -1,0 +1,27 @@
+#pragma once
+// A window order for tests: records each request and leaves the real window alone.
+
+#include <vector>
+
+#include "platform/window_order.h"
+
+namespace tintwright::platform {
+
+class ScriptedWindowOrder : public WindowOrder {
+  public:
+    struct Request {
+        QWidget* window;
+        bool topmost;
+    };
+
+    void SetTopmost(QWidget& window, bool topmost) override {
+        requests_.push_back({&window, topmost});
+    }
+
+    const std::vector<Request>& requests() const { return requests_; }
+
+  private:
+    std::vector<Request> requests_;
+};
+
+}  // namespace tintwright::platform
