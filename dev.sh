@@ -10,7 +10,7 @@ PACKAGES=(
     cmake g++ make clang libclang-rt-14-dev clang-format
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libqt6svg6 qt6-qpa-plugins libgl-dev fonts-dejavu-core
-    xvfb xauth openbox xdotool wmctrl x11-utils dpkg-dev file
+    xvfb xauth openbox xdotool wmctrl x11-utils xclip desktop-file-utils dpkg-dev file
 )
 JOBS=$(nproc 2>/dev/null || echo 2)
 
@@ -55,12 +55,17 @@ fuzz() {
     say "fuzz (clang, libFuzzer + ASan + UBSan)"
     CXX=clang++ configure_build build-fuzz -DTINTWRIGHT_BUILD_GUI=OFF -DTINTWRIGHT_BUILD_TESTS=OFF \
         -DTINTWRIGHT_BUILD_BENCH=OFF -DTINTWRIGHT_BUILD_FUZZ=ON
+    # libFuzzer adds what it finds to the first corpus folder: give it a scratch copy.
+    local corpus
+    corpus=$(mktemp -d)
     for f in build-fuzz/fuzz/fuzz_*; do
         [ -x "$f" ] || continue
         say "$(basename "$f")"
-        "$f" -max_total_time="${FUZZ_SECONDS:-60}" -print_final_stats=0 fuzz/corpus >/dev/null 2>"$f.log" ||
-            { tail -50 "$f.log"; exit 1; }
+        cp -r fuzz/corpus/. "$corpus/"
+        "$f" -max_total_time="${FUZZ_SECONDS:-60}" -print_final_stats=0 "$corpus" >/dev/null 2>"$f.log" ||
+            { tail -50 "$f.log"; rm -rf "$corpus"; exit 1; }
     done
+    rm -rf "$corpus"
 }
 
 case "${1:-}" in
