@@ -59,7 +59,7 @@ fuzz() {
     local corpus
     corpus=$(mktemp -d)
     for f in build-fuzz/fuzz/fuzz_*; do
-        [ -x "$f" ] || continue
+        [ -f "$f" ] && [ -x "$f" ] || continue
         say "$(basename "$f")"
         cp -r fuzz/corpus/. "$corpus/"
         "$f" -max_total_time="${FUZZ_SECONDS:-60}" -print_final_stats=0 "$corpus" >/dev/null 2>"$f.log" ||

@@ -1,1 +1,86 @@
-// placeholder: the capture helper writes this file
+#include "platform/qt_color_dialog.h"
+
+#include <QColorDialog>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <cstddef>
+
+namespace tintwright::platform {
+namespace {
+
+QColor ToQColor(PackedColor packed) {
+    return QColor(packed & 0xFF, (packed >> 8) & 0xFF, (packed >> 16) & 0xFF);
+}
+
+PackedColor ToPacked(const QColor& color) {
+    return color.red() + color.green() * 256 + color.blue() * 65536;
+}
+
+// QColorDialog reads its custom colors from QSettings(UserScope, "QtProject") when its shared
+// data is first made, falling back to the system scope, and writes them back whenever a dialog
+// is destroyed after setCustomColor. That constructor always uses the native format, which on
+// Unix is an INI file under the paths below: pointing both scopes of both file formats at a
+// private folder keeps the user's and the system's files out of reach. The folder goes when the
+// process ends. On Windows and macOS the native format is the registry and CFPreferences, which
+// no path reaches; there this does not stop Qt's own store.
+class PrivateSettingsFolder {
+public:
+    PrivateSettingsFolder() {
+        if (!folder_.isValid()) return;
+        for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+            for (const auto scope : {QSettings::UserScope, QSettings::SystemScope}) {
+                QSettings::setPath(format, scope, folder_.path());
+            }
+        }
+    }
+    bool valid() const { return folder_.isValid(); }
+
+private:
+    QTemporaryDir folder_;
+};
+
+bool SettingsKeptPrivate() {
+    static const PrivateSettingsFolder folder;
+    return folder.valid();
+}
+
+}  // namespace
+
+QtColorDialog::QtColorDialog(QWidget* owner) : owner_(owner) { SettingsKeptPrivate(); }
+
+void QtColorDialog::SetOwner(QWidget* owner) { owner_ = owner; }
+
+int QtColorDialog::ChooseColor(ChooseColorRecord& record) {
+    // Without a private folder the dialog would reach the user's files: it fails to open.
+    if (!SettingsKeptPrivate()) return 0;
+
+    if (record.custColors != nullptr) {
+        for (std::size_t i = 0; i < record.custColors->size(); ++i) {
+            QColorDialog::setCustomColor(static_cast<int>(i), ToQColor((*record.custColors)[i]));
+        }
+    }
+
+    int result = 0;
+    {
+        QColorDialog dialog(owner_);
+        dialog.setOption(QColorDialog::DontUseNativeDialog);
+        dialog.setWindowModality(Qt::ApplicationModal);
+        // Qt's dialog always shows its custom-color section, so kFullOpen needs nothing more.
+        const bool seeded = (record.flags & choose_flags::kRgbInit) != 0;
+        dialog.setCurrentColor(seeded ? ToQColor(record.rgbResult) : QColor(Qt::black));
+        if (dialog.exec() == QDialog::Accepted) {
+            record.rgbResult = ToPacked(dialog.selectedColor());
+            result = 1;
+        }
+    }
+
+    // The custom colors come back whatever the answer, as the user left them.
+    if (record.custColors != nullptr) {
+        for (std::size_t i = 0; i < record.custColors->size(); ++i) {
+            (*record.custColors)[i] = ToPacked(QColorDialog::customColor(static_cast<int>(i)));
+        }
+    }
+    return result;
+}
+
+}  // namespace tintwright::platform
