@@ -1,0 +1,48 @@
+#pragma once
+// A headless main window for the handler tests: the form, the slots, the custom colors and the
+// scripted boxes and dialog, started up as the window's Load leaves them.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/color_slots.h"
+#include "main_window/headless_form.h"
+#include "main_window/start_up.h"
+#include "platform/scripted_color_dialog.h"
+#include "platform/scripted_message_box.h"
+
+namespace tintwright::testing {
+
+struct PanelWindow {
+    HeadlessForm form;
+    ColorSlots slots{};
+    platform::CustomColors customColors = GrayRampCustomColors();
+    platform::ScriptedMessageBox box;
+    platform::ScriptedColorDialog dialog;
+
+    PanelWindow() { LoadColors(form, slots); }
+
+    // Moves the selection as a click on the option button would, without running its handler.
+    void SetStyle(NumericStyle style) {
+        form.Select(OptionGroup::NumberStyle, style == NumericStyle::Decimal ? 1 : 0);
+    }
+
+    void Type(FieldArray array, std::initializer_list<std::string_view> texts) {
+        int index = 0;
+        for (const std::string_view text : texts) {
+            form.SetText(array, index++, text);
+        }
+    }
+
+    std::vector<std::string> Texts(FieldArray array) const {
+        std::vector<std::string> texts;
+        for (int index = 0; index < FieldCount(array); ++index) {
+            texts.push_back(form.Text(array, index));
+        }
+        return texts;
+    }
+};
+
+}  // namespace tintwright::testing
