@@ -9,6 +9,7 @@
 
 #include "engine/color_slots.h"
 #include "main_window/headless_form.h"
+#include "main_window/panel_commands.h"
 #include "main_window/start_up.h"
 #include "platform/scripted_color_dialog.h"
 #include "platform/scripted_message_box.h"
@@ -27,6 +28,16 @@ struct PanelWindow {
     // Moves the selection as a click on the option button would, without running its handler.
     void SetStyle(NumericStyle style) {
         form.Select(OptionGroup::NumberStyle, style == NumericStyle::Decimal ? 1 : 0);
+    }
+
+    // A click on a style or slot option: the selection moves, then the handler runs.
+    void ChooseStyle(NumericStyle style) {
+        SetStyle(style);
+        NumberStyle_Click(form, slots, style == NumericStyle::Decimal ? 1 : 0);
+    }
+    void ChooseSlot(int slot) {
+        form.Select(OptionGroup::ColorOption, slot);
+        ColorOption_Click(form, slots, slot);
     }
 
     void Type(FieldArray array, std::initializer_list<std::string_view> texts) {

@@ -1,0 +1,224 @@
+#include "main_window/panel_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/conversions.h"
+#include "main_window/panel_refresh.h"
+#include "panel_window.h"
+
+namespace tintwright {
+namespace {
+
+using testing::PanelWindow;
+using Texts = std::vector<std::string>;
+
+TEST(panel_commands_test, style_round_trips_lose_a_decimal_step) {
+    PanelWindow w;
+    w.Type(FieldArray::TRGB, {"0.5", "0", "0"});
+    ComputeRGB_Click(w.form, w.slots);
+    w.ChooseStyle(NumericStyle::Decimal);
+    EXPECT_EQ(w.form.Text(FieldArray::TRGB, 0), "127.0");
+    w.ChooseStyle(NumericStyle::FloatingPoint);
+    EXPECT_EQ(w.form.Text(FieldArray::TRGB, 0), "0.498");
+    EXPECT_EQ(w.slots[kInnerSlot].r, 0.498f);
+    w.ChooseStyle(NumericStyle::Decimal);
+    EXPECT_EQ(w.form.Text(FieldArray::TRGB, 0), "126.0");
+}
+
+TEST(panel_commands_test, style_switch_texts) {
+    struct Case {
+        const char* before;
+        NumericStyle to;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"255.0", NumericStyle::FloatingPoint, "1.0"},
+        {"1.0", NumericStyle::Decimal, "255.0"},
+        {"127.5", NumericStyle::FloatingPoint, "0.502"},  // halves to even: 128
+        {"128", NumericStyle::FloatingPoint, "0.502"},
+        {"126.5", NumericStyle::FloatingPoint, "0.494"},  // halves to even: 126
+        {"2", NumericStyle::Decimal, "510.0"},
+        {"-0.5", NumericStyle::Decimal, "-127.0"},    // toward zero
+        {"128.5", NumericStyle::Decimal, "32767.0"},  // the last value that fits
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        PanelWindow w;
+        w.SetStyle(c.to == NumericStyle::Decimal ? NumericStyle::FloatingPoint
+                                                 : NumericStyle::Decimal);
+        w.Type(FieldArray::TRGB, {c.before, c.before, c.before});
+        w.ChooseStyle(c.to);
+        EXPECT_EQ(w.Texts(FieldArray::TRGB), (Texts{c.after, c.after, c.after}));
+        EXPECT_EQ(w.slots[kInnerSlot].r, ParseChannel(c.after, c.to));
+    }
+}
+
+TEST(panel_commands_test, style_switch_rewrites_every_panel_and_keeps_the_other_slot) {
+    PanelWindow w;
+    w.Type(FieldArray::TRGB, {"0.2", "0.4", "0.6"});
+    ComputeRGB_Click(w.form, w.slots);
+    w.ChooseStyle(NumericStyle::Decimal);
+    EXPECT_EQ(w.Texts(FieldArray::TRGB), (Texts{"51.0", "102.0", "153.0"}));
+    EXPECT_EQ(w.Texts(FieldArray::TCMY), (Texts{"203.0", "152.0", "101.0"}));
+    EXPECT_EQ(w.Texts(FieldArray::THSV), (Texts{"210.0", "169.0", "153.0"}));
+    EXPECT_EQ(w.slots[kOuterSlot], (ColorTriple{1.0f, 1.0f, 1.0f}));
+}
+
+TEST(panel_commands_test, slot_switch_loads_the_slot_in_the_current_style) {
+    for (const NumericStyle style : {NumericStyle::FloatingPoint, NumericStyle::Decimal}) {
+        PanelWindow w;
+        w.ChooseStyle(style);
+        w.ChooseSlot(kOuterSlot);
+        const char* white = style == NumericStyle::Decimal ? "255.0" : "1.0";
+        const char* none = "0.0";
+        EXPECT_EQ(w.Texts(FieldArray::TRGB), (Texts{white, white, white}));
+        EXPECT_EQ(w.Texts(FieldArray::TCMY), (Texts{none, none, none}));
+        EXPECT_EQ(w.Texts(FieldArray::THTML), Texts{"#FFFFFF"});
+        w.ChooseSlot(kInnerSlot);
+        EXPECT_EQ(w.Texts(FieldArray::TRGB), (Texts{none, none, none}));
+        EXPECT_EQ(w.Texts(FieldArray::THTML), Texts{"#000000"});
+        EXPECT_EQ(w.slots[kOuterSlot], (ColorTriple{1.0f, 1.0f, 1.0f}));
+    }
+}
+
+TEST(panel_commands_test, slot_switch_quantises_the_slot_by_its_text) {
+    PanelWindow w;
+    w.slots[kOuterSlot] = {0.50049f, 0.2f, 0.3f};
+    w.ChooseSlot(kOuterSlot);
+    EXPECT_EQ(w.form.Text(FieldArray::TRGB, 0), "0.5");
+    EXPECT_EQ(w.slots[kOuterSlot].r, 0.5f);
+}
+
+TEST(panel_commands_test, html_translate_in_both_styles) {
+    PanelWindow w;
+    w.Type(FieldArray::THTML, {"#FF8000"});
+    ComputeHTML_Click(w.form, w.slots, w.box);
+    EXPECT_EQ(w.Texts(FieldArray::TRGB), (Texts{"1.0", "0.502", "0.0"}));
+    EXPECT_EQ(w.Texts(FieldArray::THTML), Texts{"#FF8000"});
+
+    w.SetStyle(NumericStyle::Decimal);
+    w.Type(FieldArray::THTML, {"FF8000"});  // the "#" may be left off
+    ComputeHTML_Click(w.form, w.slots, w.box);
+    EXPECT_EQ(w.Texts(FieldArray::TRGB), (Texts{"255.0", "128.0", "0.0"}));
+    EXPECT_EQ(w.Texts(FieldArray::THTML), Texts{"#FF8000"});
+    EXPECT_TRUE(w.box.shown().empty());
+}
+
+TEST(panel_commands_test, html_of_the_wrong_length_changes_nothing) {
+    for (const char* text : {"#FFF", "", "#FF80001", "##FF8000"}) {
+        SCOPED_TRACE(text);
+        PanelWindow w;
+        w.Type(FieldArray::TRGB, {"0.25", "typed", ""});
+        w.Type(FieldArray::THTML, {text});
+        const HeadlessForm before = w.form;
+        const ColorSlots slotsBefore = w.slots;
+        ComputeHTML_Click(w.form, w.slots, w.box);
+        ASSERT_EQ(w.box.shown().size(), 1u);
+        EXPECT_EQ(w.box.shown()[0].text, kHtmlLengthMessage);
+        EXPECT_EQ(w.box.shown()[0].title, "Error");
+        EXPECT_EQ(w.box.shown()[0].flags, 16);
+        EXPECT_EQ(w.form, before);
+        EXPECT_EQ(w.form.Text(FieldArray::THTML, 0), text);
+        EXPECT_EQ(w.slots, slotsBefore);
+    }
+}
+
+TEST(panel_commands_test, cmyk_translate_passes_through_the_cmy_fields) {
+    struct Case {
+        NumericStyle style;
+        Texts cmyk;
+        Texts rgb;
+    };
+    const Case cases[] = {
+        {NumericStyle::Decimal, {"0", "0", "0", "255"}, {"0.0", "0.0", "0.0"}},
+        {NumericStyle::Decimal, {"255", "0", "0", "0"}, {"0.0", "255.0", "255.0"}},
+        {NumericStyle::FloatingPoint, {"0", "0", "0", "1"}, {"0.0", "0.0", "0.0"}},
+        {NumericStyle::FloatingPoint, {"1", "0", "0", "0"}, {"0.0", "1.0", "1.0"}},
+        // C + K = 0.3 + 0.2004 shows as "0.5" and is read back so: the sum is quantised.
+        {NumericStyle::FloatingPoint, {"0.3", "0", "0", "0.2004"}, {"0.5", "0.8", "0.8"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cmyk[0] + " " + c.cmyk[3]);
+        PanelWindow w;
+        w.SetStyle(c.style);
+        w.Type(FieldArray::TCMYK, {c.cmyk[0], c.cmyk[1], c.cmyk[2], c.cmyk[3]});
+        ComputeCMYK_Click(w.form, w.slots);
+        EXPECT_EQ(w.Texts(FieldArray::TRGB), c.rgb);
+    }
+}
+
+TEST(panel_commands_test, hsv_hue_is_in_degrees_in_either_style) {
+    struct Case {
+        NumericStyle style;
+        Texts hsv;
+        Texts rgb;
+    };
+    const Case cases[] = {
+        {NumericStyle::Decimal, {"120", "255", "255"}, {"0.0", "255.0", "0.0"}},
+        {NumericStyle::FloatingPoint, {"120", "1", "1"}, {"0.0", "1.0", "0.0"}},
+        {NumericStyle::FloatingPoint, {"240", "1", "0.5"}, {"0.0", "0.0", "0.5"}},
+        {NumericStyle::FloatingPoint, {"-1", "0", "0.25"}, {"0.25", "0.25", "0.25"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hsv[0] + " " + c.hsv[1]);
+        PanelWindow w;
+        w.SetStyle(c.style);
+        w.Type(FieldArray::THSV, {c.hsv[0], c.hsv[1], c.hsv[2]});
+        ComputeHSV_Click(w.form, w.slots);
+        EXPECT_EQ(w.Texts(FieldArray::TRGB), c.rgb);
+        EXPECT_EQ(w.form.Text(FieldArray::THSV, 0), FormatPlain(RgbToHsv(w.slots[0]).h));
+    }
+}
+
+TEST(panel_commands_test, cmy_yiq_yuv_translates_read_their_own_fields) {
+    PanelWindow w;
+    w.Type(FieldArray::TCMY, {"0.8", "0.6", "0.4"});
+    ComputeCMY_Click(w.form, w.slots);
+    EXPECT_EQ(w.Texts(FieldArray::TRGB), (Texts{"0.2", "0.4", "0.6"}));
+
+    // The inverse matrix does not carry 1.0 in its Y column: Y alone is not gray.
+    w.Type(FieldArray::TYIQ, {"1", "0", "0"});
+    ComputeYIQ_Click(w.form, w.slots);
+    EXPECT_EQ(w.Texts(FieldArray::TRGB), (Texts{"1.003", "0.997", "1.008"}));
+    w.Type(FieldArray::TYIQ, {"1", "0", "-0.005"});
+    ComputeYIQ_Click(w.form, w.slots);
+    EXPECT_EQ(w.Texts(FieldArray::TRGB), (Texts{"1.0", "1.0", "1.0"}));
+
+    w.Type(FieldArray::TYUV, {"0.5", "0.25", "-0.25"});
+    ComputeYUV_Click(w.form, w.slots);
+    EXPECT_EQ(w.Texts(FieldArray::TRGB), (Texts{"0.25", "0.579", "0.75"}));
+}
+
+TEST(panel_commands_test, yiq_and_yuv_of_red_come_back_near_red) {
+    // The three-decimal texts of the red row fed back: only the quantisation of the text shows.
+    PanelWindow w;
+    w.Type(FieldArray::TYIQ, {"0.299", "0.596", "0.212"});
+    ComputeYIQ_Click(w.form, w.slots);
+    EXPECT_NEAR(w.slots[kInnerSlot].r, 1.0f, 0.002f);
+    EXPECT_NEAR(w.slots[kInnerSlot].g, 0.0f, 0.002f);
+    EXPECT_NEAR(w.slots[kInnerSlot].b, 0.0f, 0.002f);
+
+    w.Type(FieldArray::TYUV, {"0.299", "-0.299", "0.701"});
+    ComputeYUV_Click(w.form, w.slots);
+    EXPECT_NEAR(w.slots[kInnerSlot].r, 1.0f, 0.002f);
+    EXPECT_NEAR(w.slots[kInnerSlot].g, 0.0f, 0.002f);
+    EXPECT_NEAR(w.slots[kInnerSlot].b, 0.0f, 0.002f);
+}
+
+TEST(panel_commands_test, translate_writes_the_active_slot_only) {
+    PanelWindow w;
+    w.ChooseSlot(kOuterSlot);
+    w.Type(FieldArray::THTML, {"#336699"});
+    ComputeHTML_Click(w.form, w.slots, w.box);
+    EXPECT_EQ(w.slots[kInnerSlot], (ColorTriple{0.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(w.slots[kOuterSlot], (ColorTriple{0.2f, 0.4f, 0.6f}));
+    ASSERT_TRUE(w.form.LastPreview().has_value());
+    EXPECT_EQ(w.form.LastPreview()->background, 0x996633);
+    EXPECT_EQ(w.form.LastPreview()->box, 0x000000);
+}
+
+}  // namespace
+}  // namespace tintwright
