@@ -24,7 +24,7 @@ PackedColor ToPacked(const QColor& color) {
 // process ends. On Windows and macOS the native format is the registry and CFPreferences, which
 // no path reaches; there this does not stop Qt's own store.
 class PrivateSettingsFolder {
-public:
+  public:
     PrivateSettingsFolder() {
         if (!folder_.isValid()) return;
         for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
@@ -35,7 +35,7 @@ public:
     }
     bool valid() const { return folder_.isValid(); }
 
-private:
+  private:
     QTemporaryDir folder_;
 };
 

@@ -1,0 +1,23 @@
+#include "capture/capture_ok.h"
+
+#include "main_window/panel_refresh.h"
+
+namespace tintwright {
+namespace {
+
+// A division by 255 in double, rounded to single: the capture window does not use the
+// multiplier of UnpackColor, so 128 gives 0.5019608 by way of 128 / 255.
+float ByteQuotient(PackedColor byte) {
+    return static_cast<float>(static_cast<double>(byte & 255) / 255.0);
+}
+
+}  // namespace
+
+void ScreenCapOk(PanelForm& form, ColorSlots& slots, PackedColor picked) {
+    const ColorTriple rgb{ByteQuotient(picked), ByteQuotient(picked / 256),
+                          ByteQuotient(picked / 65536)};
+    WriteRgbFields(form, rgb, CurrentStyle(form));
+    ComputeRGB_Click(form, slots);
+}
+
+}  // namespace tintwright

@@ -1,0 +1,26 @@
+#pragma once
+// The color dialog on Qt's own QColorDialog (never the desktop's), modal over its owner. Custom
+// colors live for the run only: the dialog's settings file is kept in a private folder that is
+// removed at exit, so nothing is read from or left in the user's configuration.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/color_dialog.h"
+
+namespace tintwright::platform {
+
+class QtColorDialog : public ColorDialog {
+  public:
+    explicit QtColorDialog(QWidget* owner = nullptr);
+
+    // The main window, created after this service, becomes the owner here.
+    void SetOwner(QWidget* owner);
+
+    int ChooseColor(ChooseColorRecord& record) override;
+
+  private:
+    QPointer<QWidget> owner_;
+};
+
+}  // namespace tintwright::platform
