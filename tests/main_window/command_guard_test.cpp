@@ -1,0 +1,219 @@
+#include "main_window/command_guard.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/conversions.h"
+#include "engine/run_time.h"
+#include "main_window/panel_commands.h"
+#include "main_window/panel_refresh.h"
+#include "panel_window.h"
+
+namespace tintwright {
+namespace {
+
+using testing::PanelWindow;
+
+void ExpectOneOverflowBox(const platform::ScriptedMessageBox& box) {
+    ASSERT_EQ(box.shown().size(), 1u);
+    EXPECT_EQ(box.shown()[0].text, "Overflow: a value is out of range. Nothing was changed.");
+    EXPECT_EQ(box.shown()[0].title, "Error");
+    EXPECT_EQ(box.shown()[0].flags, 16);
+}
+
+struct OverflowCase {
+    const char* name;
+    NumericStyle style;
+    FieldArray array;
+    std::vector<const char*> texts;
+    PanelCommand command;
+};
+
+TEST(command_guard_test, translate_at_a_limit_changes_nothing) {
+    const NumericStyle dec = NumericStyle::Decimal;
+    const NumericStyle fp = NumericStyle::FloatingPoint;
+    const OverflowCase cases[] = {
+        {"rgb 40000", dec, FieldArray::TRGB, {"40000", "0", "0"}, PanelCommand::ComputeRGB},
+        {"rgb -32768 gives M 129.502",
+         dec,
+         FieldArray::TRGB,
+         {"0", "-32768", "0"},
+         PanelCommand::ComputeRGB},
+        {"rgb beyond a single", fp, FieldArray::TRGB, {"0", "0", "1e39"}, PanelCommand::ComputeRGB},
+        {"cmy 40000", dec, FieldArray::TCMY, {"0", "0", "40000"}, PanelCommand::ComputeCMY},
+        {"hsv 40000", dec, FieldArray::THSV, {"0", "40000", "0"}, PanelCommand::ComputeHSV},
+        {"yiq 40000", dec, FieldArray::TYIQ, {"40000", "0", "0"}, PanelCommand::ComputeYIQ},
+        {"yuv -40000", dec, FieldArray::TYUV, {"0", "0", "-40000"}, PanelCommand::ComputeYUV},
+        {"cmyk k 40000",
+         dec,
+         FieldArray::TCMYK,
+         {"0", "0", "0", "40000"},
+         PanelCommand::ComputeCMYK},
+        // C + K fits and is written into TCMY(0); M + K does not fit its Decimal text.
+        {"cmyk m + k", dec, FieldArray::TCMYK, {"1", "32767", "0", "1"}, PanelCommand::ComputeCMYK},
+        {"cmyk sum beyond a single",
+         fp,
+         FieldArray::TCMYK,
+         {"3e38", "0", "0", "3e38"},
+         PanelCommand::ComputeCMYK},
+    };
+    for (const OverflowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PanelWindow w;
+        w.form.Select(OptionGroup::ColorOption, 1);
+        w.SetStyle(c.style);
+        int index = 0;
+        for (const char* text : c.texts) {
+            w.form.SetText(c.array, index++, text);
+        }
+        const HeadlessForm before = w.form;
+        const ColorSlots slotsBefore = w.slots;
+        EXPECT_FALSE(RunPanelCommand(w.form, w.slots, w.box, c.command));
+        ExpectOneOverflowBox(w.box);
+        EXPECT_EQ(w.form, before);
+        EXPECT_EQ(w.slots, slotsBefore);
+    }
+}
+
+TEST(command_guard_test, decimal_m_overflows_only_after_the_slot_and_c_are_written) {
+    // Unguarded, the refresh stops partway with the slot and TCMY(0) already changed: this is
+    // what the guard has to undo.
+    PanelWindow w;
+    w.SetStyle(NumericStyle::Decimal);
+    w.Type(FieldArray::TRGB, {"0", "-32768", "0"});
+    HeadlessForm scratch = w.form;
+    ColorSlots scratchSlots = w.slots;
+    EXPECT_THROW(ComputeRGB_Click(scratch, scratchSlots), OverflowError);
+    EXPECT_EQ(scratchSlots[kInnerSlot].g, ByteToUnit(-32768));
+    EXPECT_EQ(scratch.Text(FieldArray::TCMY, 0), "255.0");
+
+    const HeadlessForm before = w.form;
+    EXPECT_FALSE(RunPanelCommand(w.form, w.slots, w.box, PanelCommand::ComputeRGB));
+    EXPECT_EQ(w.form, before);
+    EXPECT_EQ(w.slots[kInnerSlot], (ColorTriple{0.0f, 0.0f, 0.0f}));
+}
+
+TEST(command_guard_test, style_switch_at_a_limit_restores_the_selection) {
+    struct Case {
+        const char* text;
+        NumericStyle from;
+    };
+    // 128.502 times 255 truncates to 32768; a Decimal 40000 does not round into 16 bits.
+    const Case cases[] = {{"128.502", NumericStyle::FloatingPoint},
+                          {"40000", NumericStyle::Decimal}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        PanelWindow w;
+        w.SetStyle(c.from);
+        w.Type(FieldArray::TRGB, {"0.25", c.text, "0"});
+        const HeadlessForm before = w.form;
+        const ColorSlots slotsBefore = w.slots;
+        const int chosen = c.from == NumericStyle::Decimal ? 0 : 1;
+        w.form.Select(OptionGroup::NumberStyle, chosen);
+        EXPECT_FALSE(RunOptionClick(w.form, w.slots, w.box, OptionGroup::NumberStyle, chosen));
+        ExpectOneOverflowBox(w.box);
+        EXPECT_EQ(w.form, before);
+        EXPECT_EQ(CurrentStyle(w.form), c.from);
+        EXPECT_EQ(w.slots, slotsBefore);
+    }
+}
+
+TEST(command_guard_test, slot_switch_at_a_limit_restores_the_selection) {
+    PanelWindow w;
+    // Outer holds 200 (fine in Floating-Point); its Decimal text would be 51000.
+    w.form.Select(OptionGroup::ColorOption, 1);
+    w.Type(FieldArray::TRGB, {"200", "0", "0"});
+    ASSERT_TRUE(RunPanelCommand(w.form, w.slots, w.box, PanelCommand::ComputeRGB));
+    w.form.Select(OptionGroup::ColorOption, 0);
+    ASSERT_TRUE(RunOptionClick(w.form, w.slots, w.box, OptionGroup::ColorOption, 0));
+    w.form.Select(OptionGroup::NumberStyle, 1);
+    ASSERT_TRUE(RunOptionClick(w.form, w.slots, w.box, OptionGroup::NumberStyle, 1));
+    ASSERT_TRUE(w.box.shown().empty());
+
+    const HeadlessForm before = w.form;
+    const ColorSlots slotsBefore = w.slots;
+    w.form.Select(OptionGroup::ColorOption, 1);
+    EXPECT_FALSE(RunOptionClick(w.form, w.slots, w.box, OptionGroup::ColorOption, 1));
+    ExpectOneOverflowBox(w.box);
+    EXPECT_EQ(w.form, before);
+    EXPECT_EQ(ActiveSlot(w.form), kInnerSlot);
+    EXPECT_EQ(w.slots, slotsBefore);
+}
+
+TEST(command_guard_test, commands_work_again_after_an_overflow) {
+    PanelWindow w;
+    w.SetStyle(NumericStyle::Decimal);
+    w.Type(FieldArray::TRGB, {"40000", "0", "0"});
+    EXPECT_FALSE(RunPanelCommand(w.form, w.slots, w.box, PanelCommand::ComputeRGB));
+    w.Type(FieldArray::TRGB, {"255", "0", "0"});
+    EXPECT_TRUE(RunPanelCommand(w.form, w.slots, w.box, PanelCommand::ComputeRGB));
+    EXPECT_EQ(w.form.Text(FieldArray::THTML, 0), "#FF0000");
+    EXPECT_EQ(w.slots[kInnerSlot], (ColorTriple{1.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(w.box.shown().size(), 1u);
+}
+
+TEST(command_guard_test, guarded_commands_do_what_the_handlers_do) {
+    const PanelCommand commands[] = {PanelCommand::ComputeRGB, PanelCommand::ComputeHSV,
+                                     PanelCommand::ComputeCMY, PanelCommand::ComputeCMYK,
+                                     PanelCommand::ComputeYIQ, PanelCommand::ComputeYUV,
+                                     PanelCommand::ComputeHTML};
+    for (const PanelCommand command : commands) {
+        SCOPED_TRACE(static_cast<int>(command));
+        PanelWindow guarded;
+        guarded.form.Select(OptionGroup::ColorOption, 1);
+        guarded.Type(FieldArray::TRGB, {"0.1", "0.2", "0.3"});
+        guarded.Type(FieldArray::THSV, {"30", "0.5", "0.75"});
+        guarded.Type(FieldArray::TCMY, {"0.4", "0.5", "0.6"});
+        guarded.Type(FieldArray::TCMYK, {"0.1", "0.2", "0.3", "0.4"});
+        guarded.Type(FieldArray::TYIQ, {"0.5", "0.1", "-0.1"});
+        guarded.Type(FieldArray::TYUV, {"0.5", "0.1", "-0.1"});
+        guarded.Type(FieldArray::THTML, {"#123456"});
+        PanelWindow plain = guarded;
+
+        EXPECT_TRUE(RunPanelCommand(guarded.form, guarded.slots, guarded.box, command));
+        switch (command) {
+            case PanelCommand::ComputeRGB:
+                ComputeRGB_Click(plain.form, plain.slots);
+                break;
+            case PanelCommand::ComputeHSV:
+                ComputeHSV_Click(plain.form, plain.slots);
+                break;
+            case PanelCommand::ComputeCMY:
+                ComputeCMY_Click(plain.form, plain.slots);
+                break;
+            case PanelCommand::ComputeCMYK:
+                ComputeCMYK_Click(plain.form, plain.slots);
+                break;
+            case PanelCommand::ComputeYIQ:
+                ComputeYIQ_Click(plain.form, plain.slots);
+                break;
+            case PanelCommand::ComputeYUV:
+                ComputeYUV_Click(plain.form, plain.slots);
+                break;
+            case PanelCommand::ComputeHTML:
+                ComputeHTML_Click(plain.form, plain.slots, plain.box);
+                break;
+        }
+        EXPECT_EQ(guarded.form, plain.form);
+        EXPECT_EQ(guarded.slots, plain.slots);
+        EXPECT_NE(guarded.slots[kOuterSlot], (ColorTriple{1.0f, 1.0f, 1.0f}));
+        EXPECT_TRUE(guarded.box.shown().empty());
+    }
+}
+
+TEST(command_guard_test, html_length_failure_shows_its_own_box_only) {
+    PanelWindow w;
+    w.Type(FieldArray::THTML, {"#FFF"});
+    const HeadlessForm before = w.form;
+    EXPECT_TRUE(RunPanelCommand(w.form, w.slots, w.box, PanelCommand::ComputeHTML));
+    ASSERT_EQ(w.box.shown().size(), 1u);
+    EXPECT_EQ(w.box.shown()[0].text, kHtmlLengthMessage);
+    EXPECT_EQ(w.box.shown()[0].flags, 16);
+    EXPECT_EQ(w.box.shown()[0].title, "Error");
+    EXPECT_EQ(w.form, before);
+}
+
+}  // namespace
+}  // namespace tintwright
