@@ -1,0 +1,99 @@
+#include "main_window/pick_color.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "main_window/panel_refresh.h"
+#include "main_window/start_up.h"
+#include "panel_window.h"
+
+namespace tintwright {
+namespace {
+
+using testing::PanelWindow;
+using Texts = std::vector<std::string>;
+
+void Pick(PanelWindow& w) { PickColor_Click(w.form, w.slots, w.customColors, w.dialog); }
+
+TEST(pick_color_test, seed_is_the_active_slot_packed) {
+    PanelWindow w;
+    Pick(w);
+    w.ChooseSlot(kOuterSlot);
+    Pick(w);
+    // A channel above 1.0 counts as 1.0: (2.0, 1.0, 0.25) seeds 255, 255, 64.
+    w.Type(FieldArray::TRGB, {"2", "1", "0.25"});
+    ComputeRGB_Click(w.form, w.slots);
+    Pick(w);
+    ASSERT_EQ(w.dialog.seen().size(), 3u);
+    EXPECT_EQ(w.dialog.seen()[0].rgbResult, 0x000000);
+    EXPECT_EQ(w.dialog.seen()[1].rgbResult, 0xFFFFFF);
+    EXPECT_EQ(w.dialog.seen()[2].rgbResult, 0x40FFFF);
+    for (const auto& seen : w.dialog.seen()) {
+        EXPECT_EQ(seen.flags, 3);  // start on the seed, custom colors open
+        EXPECT_TRUE(seen.hasCustomColors);
+    }
+}
+
+TEST(pick_color_test, accepted_color_goes_through_the_rgb_texts) {
+    struct Case {
+        NumericStyle style;
+        Texts rgb;
+    };
+    const Case cases[] = {{NumericStyle::FloatingPoint, {"1.0", "0.502", "0.0"}},
+                          {NumericStyle::Decimal, {"255.0", "128.0", "0.0"}}};
+    for (const Case& c : cases) {
+        PanelWindow w;
+        w.ChooseStyle(c.style);
+        w.dialog.SetNextColor(0x0080FF);
+        Pick(w);
+        EXPECT_EQ(w.Texts(FieldArray::TRGB), c.rgb);
+        EXPECT_EQ(w.Texts(FieldArray::THTML), Texts{"#FF8000"});
+        // The slot holds what the refresh read from the texts, not the dialog's exact value.
+        EXPECT_EQ(w.slots[kInnerSlot].g, ParseChannel(c.rgb[1], c.style));
+        EXPECT_EQ(w.slots[kOuterSlot], (ColorTriple{1.0f, 1.0f, 1.0f}));
+        ASSERT_TRUE(w.form.LastPreview().has_value());
+        EXPECT_EQ(w.form.LastPreview()->box, 0x0080FF);
+    }
+}
+
+TEST(pick_color_test, accepted_color_reaches_the_outer_slot_when_selected) {
+    PanelWindow w;
+    w.ChooseSlot(kOuterSlot);
+    w.dialog.SetNextColor(0x336699);  // red 0x99, blue 0x33
+    Pick(w);
+    EXPECT_EQ(w.slots[kOuterSlot], (ColorTriple{0.6f, 0.4f, 0.2f}));
+    EXPECT_EQ(w.slots[kInnerSlot], (ColorTriple{0.0f, 0.0f, 0.0f}));
+    ASSERT_TRUE(w.form.LastPreview().has_value());
+    EXPECT_EQ(w.form.LastPreview()->background, 0x336699);
+}
+
+TEST(pick_color_test, cancel_keeps_untranslated_texts) {
+    PanelWindow w;
+    w.Type(FieldArray::TRGB, {"0.25", "x", ""});
+    w.Type(FieldArray::TYIQ, {"typed", "", "0.1"});
+    const HeadlessForm before = w.form;
+    const ColorSlots slotsBefore = w.slots;
+    w.dialog.SetNextCancel();
+    Pick(w);
+    EXPECT_EQ(w.form, before);
+    EXPECT_EQ(w.slots, slotsBefore);
+}
+
+TEST(pick_color_test, custom_colors_are_kept_across_uses) {
+    PanelWindow w;
+    w.dialog.ChangeCustomColor(3, 0x123456);
+    w.dialog.SetNextCancel();  // kept even when the dialog is cancelled
+    Pick(w);
+    Pick(w);
+    ASSERT_EQ(w.dialog.seen().size(), 2u);
+    EXPECT_EQ(w.dialog.seen()[0].customColors, GrayRampCustomColors());
+    platform::CustomColors changed = GrayRampCustomColors();
+    changed[3] = 0x123456;
+    EXPECT_EQ(w.dialog.seen()[1].customColors, changed);
+    EXPECT_EQ(w.customColors, changed);
+}
+
+}  // namespace
+}  // namespace tintwright
