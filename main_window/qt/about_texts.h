@@ -1,0 +1,29 @@
+#pragma once
+// The product's names, its version as the caption and the About box show it, and the About
+// text. The credit and the web address are ours to set, and are set here only.
+
+#include <string>
+#include <string_view>
+
+namespace tintwright {
+
+inline constexpr std::string_view kProductName = "Tintwright";
+inline constexpr std::string_view kJokeName = "Tintwrong";
+inline constexpr std::string_view kAuthorCredit = "The Tintwright developers";
+inline constexpr std::string_view kWebAddress = "https://tintwright.example.org";
+inline constexpr std::string_view kAboutTitle = "About Tintwright";
+
+// The build's major and minor numbers with the patterns "0" and "00": "1.02".
+std::string VersionText();
+
+// "Tintwright v1.02", the caption the window is first shown with.
+std::string StartCaption();
+
+// About swaps the caption: exactly the product name becomes the joke name, anything else
+// (the start caption included) becomes the product name.
+std::string ToggledCaption(std::string_view caption);
+
+// Five lines joined by CR LF, none after the last.
+std::string AboutText();
+
+}  // namespace tintwright

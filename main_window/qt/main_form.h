@@ -1,0 +1,82 @@
+#pragma once
+// The main window: seven model panels, the preview swatch, the numeric style and color slot
+// choices, Always on Top, About and Exit. Every color command runs the Qt-free handlers on the
+// window's widgets through the command guard, so the window behaves exactly as the headless
+// form does. Its services come from outside: the program passes the Qt ones, tests scripted ones.
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "capture/screen_cap.h"
+#include "engine/color_slots.h"
+#include "main_window/command_guard.h"
+#include "platform/color_dialog.h"
+#include "platform/message_box.h"
+#include "platform/screen_source.h"
+#include "platform/window_order.h"
+
+class QCheckBox;
+class QPushButton;
+
+namespace tintwright {
+
+class PreviewSwatch;
+class WidgetForm;
+
+struct MainFormServices {
+    platform::MessageBox& messages;
+    platform::WindowOrder& windowOrder;
+    platform::ColorDialog& colorDialog;
+    platform::ScreenSource& screen;
+};
+
+class MainForm : public QWidget {
+    Q_OBJECT
+  public:
+    // Builds the window and runs its start-up: caption, slots, custom colors, every panel and
+    // the preview filled from black, and a place in the middle of the screen. Not yet shown.
+    explicit MainForm(MainFormServices services);
+    ~MainForm() override;
+
+    // The RGB panel's Translate, guarded; the capture window's Ok ends in it too.
+    void ComputeRGB_Click();
+
+    // The control named as in the window's table ("TRGB(0)", "Command2", ...), or null.
+    QWidget* Control(std::string_view name) const;
+
+    PanelForm& Panels();
+    const ColorSlots& Slots() const { return slots_; }
+    const platform::CustomColors& CustomColorArray() const { return customColors_; }
+    // The capture window while it exists (shown or hidden), else null.
+    ScreenCap* CaptureWindow() const { return capture_.data(); }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void BuildControls();
+    void WireEvents();
+    void OnOptionClicked(OptionGroup group, int index);
+    void CapButton_Click();
+    void PickColor_Click();
+    void OnTop_Click(bool checked);
+    void Command2_Click();
+    void Command1_Click();
+    void CloseCaptureWindow();
+
+    MainFormServices services_;
+    ColorSlots slots_{};
+    platform::CustomColors customColors_{};
+    std::unique_ptr<WidgetForm> form_;
+    PreviewSwatch* swatch_ = nullptr;
+    // The selection each option group's handler last saw: a click on the element already
+    // selected is no change and runs nothing.
+    std::array<int, 2> handledSelection_{0, 0};
+    // No parent: the capture window is a top-level window of its own.
+    QPointer<ScreenCap> capture_;
+};
+
+}  // namespace tintwright

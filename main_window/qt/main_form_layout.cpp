@@ -1,0 +1,88 @@
+#include "main_window/qt/main_form_layout.h"
+
+#include <array>
+
+namespace tintwright {
+
+namespace {
+
+using K = ControlKind;
+
+// clang-format off
+constexpr std::array kControls = {
+    ControlSpec{"Frame1", K::Frame, "", "RGB", 120, 120, 1815, 2490, 0, "RGB"},
+    ControlSpec{"TRGB(0)", K::TextBox, "Frame1", "RGB1", 720, 480, 855, 285, 7, "Red"},
+    ControlSpec{"TRGB(1)", K::TextBox, "Frame1", "RGB2", 720, 840, 855, 285, 8, "Green"},
+    ControlSpec{"TRGB(2)", K::TextBox, "Frame1", "RGB3", 720, 1200, 855, 285, 9, "Blue"},
+    ControlSpec{"ComputeRGB", K::Button, "Frame1", "Translate", 525, 1635, 900, 350, 13, "Translate RGB"},
+    ControlSpec{"CapButton", K::Button, "Frame1", "Grab...", 120, 2055, 765, 350, 52, "Grab a color from the screen"},
+    ControlSpec{"PickColor", K::Button, "Frame1", "Pick...", 960, 2055, 765, 350, 53, "Pick a color"},
+    ControlSpec{"Label1", K::Label, "Frame1", "R:", 480, 525, 165, 195, 10, ""},
+    ControlSpec{"Label2", K::Label, "Frame1", "G:", 480, 885, 165, 195, 11, ""},
+    ControlSpec{"Label3", K::Label, "Frame1", "B:", 480, 1245, 150, 195, 12, ""},
+    ControlSpec{"Frame2", K::Frame, "", "HSV", 2040, 120, 1815, 2490, 1, "HSV"},
+    ControlSpec{"THSV(0)", K::TextBox, "Frame2", "HSV1", 675, 480, 855, 285, 14, "Hue"},
+    ControlSpec{"THSV(1)", K::TextBox, "Frame2", "HSV2", 675, 840, 855, 285, 15, "Saturation"},
+    ControlSpec{"THSV(2)", K::TextBox, "Frame2", "HSV3", 675, 1200, 855, 285, 16, "Value"},
+    ControlSpec{"ComputeHSV", K::Button, "Frame2", "Translate", 480, 1635, 900, 350, 20, "Translate HSV"},
+    ControlSpec{"Label4", K::Label, "Frame2", "*H:", 375, 525, 225, 195, 17, ""},
+    ControlSpec{"Label5", K::Label, "Frame2", "S:", 435, 885, 150, 195, 18, ""},
+    ControlSpec{"Label6", K::Label, "Frame2", "V:", 435, 1245, 150, 195, 19, ""},
+    ControlSpec{"Label17", K::Label, "Frame2", "* From 0-360, -1=undef.", 75, 2190, 1665, 195, 51, ""},
+    ControlSpec{"Frame3", K::Frame, "", "CMY", 3960, 120, 1815, 2490, 2, "CMY"},
+    ControlSpec{"TCMY(0)", K::TextBox, "Frame3", "CMY1", 690, 480, 855, 285, 21, "Cyan"},
+    ControlSpec{"TCMY(1)", K::TextBox, "Frame3", "CMY2", 705, 840, 855, 285, 22, "Magenta"},
+    ControlSpec{"TCMY(2)", K::TextBox, "Frame3", "CMY3", 690, 1200, 855, 285, 23, "Yellow"},
+    ControlSpec{"ComputeCMY", K::Button, "Frame3", "Translate", 495, 1635, 900, 350, 27, "Translate CMY"},
+    ControlSpec{"Label7", K::Label, "Frame3", "C:", 450, 525, 150, 195, 24, ""},
+    ControlSpec{"Label8", K::Label, "Frame3", "M:", 450, 885, 180, 195, 25, ""},
+    ControlSpec{"Label9", K::Label, "Frame3", "Y:", 450, 1245, 150, 195, 26, ""},
+    ControlSpec{"Frame9", K::Frame, "", "HTML Color", 5880, 120, 1815, 2490, 56, "HTML Color"},
+    ControlSpec{"THTML(0)", K::TextBox, "Frame9", "HTML1", 795, 480, 855, 285, 58, "HTML color"},
+    ControlSpec{"ComputeHTML", K::Button, "Frame9", "Translate", 510, 1635, 900, 350, 57, "Translate HTML color"},
+    ControlSpec{"Label20", K::Label, "Frame9", "HTML:", 210, 525, 495, 195, 59, ""},
+    ControlSpec{"Frame4", K::Frame, "", "CMYK", 120, 2700, 1815, 2490, 3, "CMYK"},
+    ControlSpec{"TCMYK(0)", K::TextBox, "Frame4", "CMYK1", 675, 345, 855, 285, 35, "CMYK cyan"},
+    ControlSpec{"TCMYK(1)", K::TextBox, "Frame4", "CMYK2", 675, 705, 855, 285, 36, "CMYK magenta"},
+    ControlSpec{"TCMYK(2)", K::TextBox, "Frame4", "CMYK3", 675, 1065, 855, 285, 37, "CMYK yellow"},
+    ControlSpec{"TCMYK(3)", K::TextBox, "Frame4", "CMYK4", 675, 1410, 855, 285, 42, "CMYK black"},
+    ControlSpec{"ComputeCMYK", K::Button, "Frame4", "Translate", 480, 1935, 900, 350, 41, "Translate CMYK"},
+    ControlSpec{"Label13", K::Label, "Frame4", "C:", 435, 390, 150, 195, 38, ""},
+    ControlSpec{"Label14", K::Label, "Frame4", "M:", 435, 750, 180, 195, 39, ""},
+    ControlSpec{"Label15", K::Label, "Frame4", "Y:", 435, 1110, 150, 195, 40, ""},
+    ControlSpec{"Label16", K::Label, "Frame4", "K:", 435, 1440, 150, 195, 43, ""},
+    ControlSpec{"Frame5", K::Frame, "", "YIQ", 2040, 2700, 1815, 2490, 4, "YIQ"},
+    ControlSpec{"TYIQ(0)", K::TextBox, "Frame5", "YIQ1", 645, 360, 855, 285, 28, "YIQ luma"},
+    ControlSpec{"TYIQ(1)", K::TextBox, "Frame5", "YIQ2", 645, 720, 855, 285, 29, "YIQ in-phase"},
+    ControlSpec{"TYIQ(2)", K::TextBox, "Frame5", "YIQ3", 645, 1080, 855, 285, 30, "YIQ quadrature"},
+    ControlSpec{"ComputeYIQ", K::Button, "Frame5", "Translate", 450, 1935, 900, 350, 34, "Translate YIQ"},
+    ControlSpec{"Label10", K::Label, "Frame5", "Y:", 405, 420, 150, 195, 31, ""},
+    ControlSpec{"Label11", K::Label, "Frame5", " I:", 405, 765, 135, 195, 32, ""},
+    ControlSpec{"Label12", K::Label, "Frame5", "Q:", 405, 1125, 165, 195, 33, ""},
+    ControlSpec{"Frame10", K::Frame, "", "YUV", 3960, 2700, 1815, 2490, 60, "YUV"},
+    ControlSpec{"TYUV(0)", K::TextBox, "Frame10", "YUV1", 645, 375, 855, 285, 64, "YUV luma"},
+    ControlSpec{"TYUV(1)", K::TextBox, "Frame10", "YUV2", 660, 735, 855, 285, 63, "YUV blue difference"},
+    ControlSpec{"TYUV(2)", K::TextBox, "Frame10", "YUV3", 645, 1095, 855, 285, 62, "YUV red difference"},
+    ControlSpec{"ComputeYUV", K::Button, "Frame10", "Translate", 495, 1950, 900, 350, 61, "Translate YUV"},
+    ControlSpec{"Label21", K::Label, "Frame10", "Y:", 405, 435, 150, 195, 67, ""},
+    ControlSpec{"Label19", K::Label, "Frame10", "U:", 405, 780, 165, 195, 66, ""},
+    ControlSpec{"Label18", K::Label, "Frame10", "V:", 405, 1140, 150, 195, 65, ""},
+    ControlSpec{"Picture1", K::Picture, "", "", 5895, 2790, 1815, 1455, 5, "Preview"},
+    ControlSpec{"Frame6", K::Frame, "", "Color", 5895, 4275, 1815, 915, 44, "Color"},
+    ControlSpec{"ColorOption(0)", K::Option, "Frame6", "Inner", 180, 255, 705, 195, 45, "Inner"},
+    ControlSpec{"ColorOption(1)", K::Option, "Frame6", "Outer", 180, 525, 990, 225, 46, "Outer"},
+    ControlSpec{"Frame7", K::Frame, "", "Numeric Style", 105, 5250, 1830, 1110, 47, "Numeric Style"},
+    ControlSpec{"NumberStyle(0)", K::Option, "Frame7", "Floating-Point (0.0-1.0)", 105, 210, 1320, 435, 48, "Floating-Point (0.0-1.0)"},
+    ControlSpec{"NumberStyle(1)", K::Option, "Frame7", "Decimal (0-255)", 105, 750, 1530, 210, 49, "Decimal (0-255)"},
+    ControlSpec{"Frame8", K::Frame, "", "Miscellaneous", 2040, 5250, 3735, 1110, 54, "Miscellaneous"},
+    ControlSpec{"OnTop", K::Check, "Frame8", "Always on Top", 120, 300, 1485, 195, 55, "Always on Top"},
+    ControlSpec{"Command2", K::Button, "", "&About", 5895, 5355, 1815, 495, 50, "About"},
+    ControlSpec{"Command1", K::Button, "", "E&xit", 5895, 5880, 1815, 495, 6, "Exit"},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const ControlSpec> MainFormControls() { return kControls; }
+
+}  // namespace tintwright

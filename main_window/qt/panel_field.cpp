@@ -1,0 +1,32 @@
+#include "main_window/qt/panel_field.h"
+
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <climits>
+
+#include "main_window/qt/select_all_text.h"
+
+namespace tintwright {
+
+PanelField::PanelField(QWidget* parent) : QLineEdit(parent) { setMaxLength(INT_MAX); }
+
+void PanelField::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    SelectAllText(*this);
+    selectOnRelease_ = event->reason() == Qt::MouseFocusReason;
+}
+
+void PanelField::focusOutEvent(QFocusEvent* event) {
+    selectOnRelease_ = false;
+    QLineEdit::focusOutEvent(event);
+}
+
+void PanelField::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    if (selectOnRelease_) {
+        selectOnRelease_ = false;
+        SelectAllText(*this);
+    }
+}
+
+}  // namespace tintwright

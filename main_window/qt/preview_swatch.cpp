@@ -1,0 +1,66 @@
+#include "main_window/qt/preview_swatch.h"
+
+#include <QPainter>
+
+#include "main_window/qt/twips.h"
+
+namespace tintwright {
+
+namespace {
+
+QColor ToQColor(PackedColor packed) {
+    return QColor(packed & 0xFF, (packed >> 8) & 0xFF, (packed >> 16) & 0xFF);
+}
+
+// A twip coordinate lands in the pixel that holds it; the box's corners are both inside it,
+// as a filled box's are.
+int PixelOf(int twips) {
+    return twips >= 0 ? twips / kTwipsPerPixel : -((-twips + kTwipsPerPixel - 1) / kTwipsPerPixel);
+}
+
+}  // namespace
+
+PreviewSwatch::PreviewSwatch(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+}
+
+SwatchArea PreviewSwatch::InnerArea() const {
+    const QRect inner = contentsRect();
+    return {static_cast<float>(inner.width() * kTwipsPerPixel),
+            static_cast<float>(inner.height() * kTwipsPerPixel)};
+}
+
+void PreviewSwatch::Draw(const Swatch& swatch) {
+    swatch_ = swatch;
+    drawn_ = true;
+    Render();
+    update();
+}
+
+void PreviewSwatch::Render() {
+    image_ = QImage(contentsRect().size(), QImage::Format_RGB32);
+    if (!drawn_) {
+        image_.fill(palette().color(backgroundRole()));
+        return;
+    }
+    image_.fill(ToQColor(swatch_.background));
+    const QRect box = QRect(QPoint(PixelOf(swatch_.x1), PixelOf(swatch_.y1)),
+                            QPoint(PixelOf(swatch_.x2), PixelOf(swatch_.y2)))
+                          .normalized();
+    QPainter painter(&image_);
+    painter.fillRect(box, ToQColor(swatch_.box));
+}
+
+void PreviewSwatch::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    Render();
+}
+
+void PreviewSwatch::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.drawImage(contentsRect().topLeft(), image_);
+}
+
+}  // namespace tintwright
