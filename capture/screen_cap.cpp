@@ -42,7 +42,6 @@ class ShowAgain {
     ~ShowAgain() {
         if (mainForm_ != nullptr) mainForm_->show();
         screenCap_->show();
-        screenCap_->raise();
         screenCap_->activateWindow();
     }
 
