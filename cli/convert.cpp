@@ -1,0 +1,75 @@
+#include "cli/convert.h"
+
+#include <optional>
+#include <string>
+
+#include "cli/batch.h"
+#include "cli/options.h"
+#include "cli/panel_input.h"
+#include "cli/report.h"
+
+namespace tintwright::cli {
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kFailed = 1;
+constexpr int kWrongUsage = 2;
+
+int WrongUsage(std::ostream& err, std::string_view message) {
+    err << kProgramName << ": " << message << '\n' << UsageText();
+    return kWrongUsage;
+}
+
+int WriteError(std::ostream& err) {
+    err << kProgramName << ": the output could not be written\n";
+    return kFailed;
+}
+
+int ConvertOnce(const Options& options, std::ostream& out, std::ostream& err) {
+    const std::span<const std::string_view> texts = std::span(options.operands).subspan(1);
+    std::string message;
+    const Panel* panel = ResolvePanel(options.operands.front(), texts.size(), message);
+    if (panel == nullptr) {
+        return WrongUsage(err, message);
+    }
+    Window window = StartedWindow(options.decimal);
+    if (const std::optional<std::string> failure = TypeAndTranslate(window, *panel, texts)) {
+        // What the window would show in a box; nothing goes to standard output.
+        err << *failure << '\n';
+        return kFailed;
+    }
+    std::string report;
+    if (options.json) {
+        AppendJsonReport(report, window.form);
+    } else {
+        AppendPlainReport(report, window.form);
+    }
+    out << report;
+    out.flush();
+    return out ? kDone : WriteError(err);
+}
+
+}  // namespace
+
+int RunConvert(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
+               std::ostream& err) {
+    Options options;
+    if (const std::optional<std::string> wrong = ParseOptions(args, options)) {
+        return WrongUsage(err, *wrong);
+    }
+    if (options.help) {
+        out << UsageText();
+        out.flush();
+        return out ? kDone : WriteError(err);
+    }
+    if (!options.operands.empty()) {
+        return ConvertOnce(options, out, err);
+    }
+    if (!RunBatch(in, out, options.decimal, options.json)) {
+        err << kProgramName << ": reading the input or writing the output failed\n";
+        return kFailed;
+    }
+    return kDone;
+}
+
+}  // namespace tintwright::cli

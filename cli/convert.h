@@ -1,0 +1,16 @@
+#pragma once
+// tintwright-convert as a function, so that tests run it in-process: `args` are the arguments
+// after the program name; gives the exit status (0 done, 1 a conversion failed or the output
+// could not be written, 2 wrong usage).
+
+#include <istream>
+#include <ostream>
+#include <span>
+#include <string_view>
+
+namespace tintwright::cli {
+
+int RunConvert(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
+               std::ostream& err);
+
+}  // namespace tintwright::cli

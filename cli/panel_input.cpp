@@ -1,0 +1,99 @@
+#include "cli/panel_input.h"
+
+#include <array>
+#include <string>
+
+#include "main_window/start_up.h"
+#include "platform/message_box.h"
+
+namespace tintwright::cli {
+namespace {
+
+constexpr std::array<Panel, 7> kPanels = {{
+    {"rgb", "R G B", FieldArray::TRGB, PanelCommand::ComputeRGB},
+    {"hsv", "H S V", FieldArray::THSV, PanelCommand::ComputeHSV},
+    {"cmy", "C M Y", FieldArray::TCMY, PanelCommand::ComputeCMY},
+    {"cmyk", "C M Y K", FieldArray::TCMYK, PanelCommand::ComputeCMYK},
+    {"yiq", "Y I Q", FieldArray::TYIQ, PanelCommand::ComputeYIQ},
+    {"yuv", "Y U V", FieldArray::TYUV, PanelCommand::ComputeYUV},
+    {"html", "HTML", FieldArray::THTML, PanelCommand::ComputeHTML},
+}};
+
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Where the window would show a box, the command line reports its text instead.
+class RecordingMessageBox final : public platform::MessageBox {
+  public:
+    int Show(std::string_view text, int /*flags*/, std::string_view /*title*/) override {
+        if (!message_) {
+            message_.emplace(text);
+        }
+        return platform::box_result::kOk;
+    }
+    std::optional<std::string>& message() { return message_; }
+
+  private:
+    std::optional<std::string> message_;
+};
+
+}  // namespace
+
+const Panel* FindPanel(std::string_view name) {
+    for (const Panel& panel : kPanels) {
+        if (SameIgnoringAsciiCase(panel.name, name)) {
+            return &panel;
+        }
+    }
+    return nullptr;
+}
+
+const Panel* ResolvePanel(std::string_view name, std::size_t count, std::string& message) {
+    const Panel* panel = FindPanel(name);
+    if (panel == nullptr) {
+        message = "unknown panel \"" + std::string(name) + "\"";
+        return nullptr;
+    }
+    const auto expected = static_cast<std::size_t>(FieldCount(panel->array));
+    if (count != expected) {
+        message = std::string(panel->name) + " takes " + std::to_string(expected) +
+                  (expected == 1 ? " text (" : " texts (") + std::string(panel->fields) +
+                  "), got " + std::to_string(count);
+        return nullptr;
+    }
+    return panel;
+}
+
+Window StartedWindow(bool decimal) {
+    Window window;
+    LoadColors(window.form, window.slots);
+    if (decimal) {
+        window.form.Select(OptionGroup::NumberStyle, 1);
+        RecordingMessageBox box;
+        RunOptionClick(window.form, window.slots, box, OptionGroup::NumberStyle, 1);
+    }
+    return window;
+}
+
+std::optional<std::string> TypeAndTranslate(Window& window, const Panel& panel,
+                                            std::span<const std::string_view> texts) {
+    int index = 0;
+    for (const std::string_view text : texts) {
+        window.form.SetText(panel.array, index++, text);
+    }
+    RecordingMessageBox box;
+    RunPanelCommand(window.form, window.slots, box, panel.translate);
+    return std::move(box.message());
+}
+
+}  // namespace tintwright::cli

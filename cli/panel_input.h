@@ -1,0 +1,43 @@
+#pragma once
+// What one conversion of the command line does in the window: start-up (and the switch to
+// Decimal when asked), then the texts typed into one panel and its Translate clicked.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/color_slots.h"
+#include "main_window/command_guard.h"
+#include "main_window/headless_form.h"
+
+namespace tintwright::cli {
+
+struct Panel {
+    std::string_view name;    // as typed on the command line: "rgb", "cmyk" ...
+    std::string_view fields;  // the field names, for messages: "R G B"
+    FieldArray array;
+    PanelCommand translate;
+};
+
+// Any ASCII case, so that a report line read back names its panel; nothing for an unknown name.
+const Panel* FindPanel(std::string_view name);
+
+// The panel `name` names when it takes `count` texts; otherwise nothing, and `message` says why
+// in one line ("unknown panel ...", "cmyk takes 4 texts ...").
+const Panel* ResolvePanel(std::string_view name, std::size_t count, std::string& message);
+
+struct Window {
+    HeadlessForm form;
+    ColorSlots slots{};
+};
+
+// The window as its start-up leaves it, in Decimal style when `decimal` is set.
+Window StartedWindow(bool decimal);
+
+// Types `texts` (exactly FieldCount(panel.array) of them) into the panel's fields and clicks its
+// Translate. Gives the text of the message box the window would show, if any.
+std::optional<std::string> TypeAndTranslate(Window& window, const Panel& panel,
+                                            std::span<const std::string_view> texts);
+
+}  // namespace tintwright::cli

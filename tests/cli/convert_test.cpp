@@ -1,0 +1,268 @@
+#include "cli/convert.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tintwright::cli {
+namespace {
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Result Convert(std::vector<std::string_view> args, const std::string& input = "") {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunConvert(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+struct OneShotRow {
+    std::vector<std::string_view> args;
+    std::string out;
+};
+
+TEST(convert_test, one_shot_rgb_gives_the_panel_texts) {
+    const std::vector<OneShotRow> rows = {
+        {{"rgb", "1", "0", "0"},
+         "RGB\t1\t0\t0\nHSV\t0.0\t1.0\t1.0\nCMY\t0.0\t1.0\t1.0\nCMYK\t0.0\t1.0\t1.0\t0.0\n"
+         "YIQ\t0.299\t0.596\t0.212\nYUV\t0.299\t-0.299\t0.701\nHTML\t#FF0000\n"},
+        {{"--decimal", "rgb", "255", "0", "0"},
+         "RGB\t255\t0\t0\nHSV\t0.0\t255.0\t255.0\nCMY\t0.0\t255.0\t255.0\n"
+         "CMYK\t0.0\t255.0\t255.0\t0.0\nYIQ\t76.0\t151.0\t54.0\nYUV\t76.0\t-76.0\t178.0\n"
+         "HTML\t#FF0000\n"},
+        {{"rgb", "0.2", "0.4", "0.6"},
+         "RGB\t0.2\t0.4\t0.6\nHSV\t210.0\t0.667\t0.6\nCMY\t0.8\t0.6\t0.4\n"
+         "CMYK\t0.4\t0.2\t0.0\t0.4\nYIQ\t0.363\t-0.183\t0.018\nYUV\t0.363\t0.237\t-0.163\n"
+         "HTML\t#336699\n"},
+        {{"--decimal", "rgb", "51", "102", "153"},
+         "RGB\t51\t102\t153\nHSV\t210.0\t169.0\t153.0\nCMY\t203.0\t152.0\t101.0\n"
+         "CMYK\t101.0\t50.0\t0.0\t101.0\nYIQ\t92.0\t-46.0\t4.0\nYUV\t92.0\t60.0\t-41.0\n"
+         "HTML\t#336699\n"},
+        {{"rgb", "0.5", "0.5", "0.5"},
+         "RGB\t0.5\t0.5\t0.5\nHSV\t-1.0\t0.0\t0.5\nCMY\t0.5\t0.5\t0.5\n"
+         "CMYK\t0.0\t0.0\t0.0\t0.5\nYIQ\t0.5\t0.0\t-0.003\nYUV\t0.5\t0.0\t0.0\nHTML\t#808080\n"},
+        {{"rgb", "--decimal", "255", "255", "255"},  // options may follow the panel
+         "RGB\t255\t255\t255\nHSV\t-1.0\t0.0\t255.0\nCMY\t0.0\t0.0\t0.0\n"
+         "CMYK\t0.0\t0.0\t0.0\t0.0\nYIQ\t255.0\t0.0\t-1.0\nYUV\t255.0\t0.0\t0.0\nHTML\t#FFFFFF\n"},
+        {{"rgb", "0.0", "0.0", "0.0"},
+         "RGB\t0.0\t0.0\t0.0\nHSV\t-1.0\t0.0\t0.0\nCMY\t1.0\t1.0\t1.0\n"
+         "CMYK\t0.0\t0.0\t0.0\t1.0\nYIQ\t0.0\t0.0\t0.0\nYUV\t0.0\t0.0\t0.0\nHTML\t#000000\n"},
+    };
+    for (const OneShotRow& row : rows) {
+        SCOPED_TRACE(FirstLine(row.out));
+        const Result result = Convert(row.args);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out, row.out);
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+TEST(convert_test, one_shot_other_panels) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string rgbLine;
+    };
+    const Case cases[] = {
+        {{"--decimal", "cmyk", "0", "0", "0", "255"}, "RGB\t0.0\t0.0\t0.0"},
+        {{"--decimal", "cmyk", "255", "0", "0", "0"}, "RGB\t0.0\t255.0\t255.0"},
+        {{"--decimal", "hsv", "120", "255", "255"}, "RGB\t0.0\t255.0\t0.0"},
+        {{"cmy", "0.8", "0.6", "0.4"}, "RGB\t0.2\t0.4\t0.6"},
+        {{"yiq", "1", "0", "-0.005"}, "RGB\t1.0\t1.0\t1.0"},
+        {{"yuv", "0.5", "0.25", "-0.25"}, "RGB\t0.25\t0.579\t0.75"},
+        {{"html", "#FF8000"}, "RGB\t1.0\t0.502\t0.0"},
+        {{"--decimal", "html", "#FF8000"}, "RGB\t255.0\t128.0\t0.0"},
+        {{"HTML", "#FF8000"}, "RGB\t1.0\t0.502\t0.0"},  // as a report line names it
+        // Texts that look like negative numbers are texts, not options.
+        {{"yuv", "0.5", "-0.25", "-.25"}, "RGB\t0.25\t0.676\t0.25"},
+        {{"--", "rgb", "-x", "-", "--json"}, "RGB\t-x\t-\t--json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        const Result result = Convert(c.args);
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(FirstLine(result.out), c.rgbLine);
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+TEST(convert_test, one_shot_json) {
+    const Result result = Convert({"--json", "--decimal", "rgb", "51", "102", "153"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out,
+              "{\"RGB\": [\"51\", \"102\", \"153\"], \"HSV\": [\"210.0\", \"169.0\", \"153.0\"], "
+              "\"CMY\": [\"203.0\", \"152.0\", \"101.0\"], "
+              "\"CMYK\": [\"101.0\", \"50.0\", \"0.0\", \"101.0\"], "
+              "\"YIQ\": [\"92.0\", \"-46.0\", \"4.0\"], \"YUV\": [\"92.0\", \"60.0\", \"-41.0\"], "
+              "\"HTML\": [\"#336699\"]}\n");
+}
+
+TEST(convert_test, json_escapes_typed_texts) {
+    const Result result = Convert({"--json", "rgb", "a\"b\\", "\x01\xff", "\xc3\xa9"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out.rfind("{\"RGB\": [\"a\\\"b\\\\\", \"\\u0001\\ufffd\", \"\xc3\xa9\"], ", 0),
+              0u)
+        << result.out;
+}
+
+TEST(convert_test, one_shot_failures_go_to_standard_error) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string message;
+    };
+    const std::string overflow = "Overflow: a value is out of range. Nothing was changed.";
+    const Case cases[] = {
+        {{"html", "#FFF"},
+         "There need to be exactly six hexadecimal characters to convert from HTML color. See "
+         "documentation for more info."},
+        {{"--json", "html", "#FFF"},
+         "There need to be exactly six hexadecimal characters to convert from HTML color. See "
+         "documentation for more info."},
+        {{"--decimal", "rgb", "40000", "0", "0"}, overflow},
+        {{"--decimal", "rgb", "0", "-32768", "0"}, overflow},
+        {{"--decimal", "cmyk", "1", "32767", "0", "1"}, overflow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        const Result result = Convert(c.args);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, c.message + "\n");
+    }
+}
+
+TEST(convert_test, wrong_usage_exits_2_with_the_usage) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string firstLine;
+    };
+    const Case cases[] = {
+        {{"lab", "1", "2", "3"}, "tintwright-convert: unknown panel \"lab\""},
+        {{"cmyk", "1", "2", "3"}, "tintwright-convert: cmyk takes 4 texts (C M Y K), got 3"},
+        {{"html"}, "tintwright-convert: html takes 1 text (HTML), got 0"},
+        {{"rgb", "1", "0", "0", "0"}, "tintwright-convert: rgb takes 3 texts (R G B), got 4"},
+        {{"--hex", "rgb", "1", "0", "0"}, "tintwright-convert: unknown option \"--hex\""},
+        {{"rgb", "-x", "0", "0"}, "tintwright-convert: unknown option \"-x\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstLine);
+        const Result result = Convert(c.args);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(FirstLine(result.err), c.firstLine);
+        EXPECT_NE(result.err.find("\nusage: tintwright-convert [--decimal] [--json] PANEL"),
+                  std::string::npos);
+    }
+}
+
+TEST(convert_test, help_goes_to_standard_output) {
+    for (const std::string_view option : {"--help", "-h"}) {
+        const Result result = Convert({option});
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out.rfind("usage: tintwright-convert", 0), 0u);
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+TEST(convert_test, batch_is_each_line_converted_from_start_up) {
+    const std::vector<std::vector<std::string_view>> lines = {
+        {"rgb", "1", "0", "0"},      {"cmyk", "0", "0", "0", "255"},
+        {"hsv", "120", "1", "1"},    {"html", "#336699"},
+        {"rgb", "", "", ""},         {"yiq", "-0.5", "0", "0"},
+        {"rgb", "128", "128", "128"}};
+    for (const bool decimal : {false, true}) {
+        SCOPED_TRACE(decimal);
+        std::string input;
+        std::string expected;
+        for (const auto& line : lines) {
+            std::vector<std::string_view> args;
+            if (decimal) {
+                args.push_back("--decimal");
+            }
+            for (std::size_t i = 0; i < line.size(); ++i) {
+                if (i > 0) {
+                    input += '\t';
+                }
+                input += line[i];
+                args.push_back(line[i]);
+            }
+            input += '\n';
+            expected += Convert(args).out + "\n";
+        }
+        const Result result = Convert(
+            decimal ? std::vector<std::string_view>{"--decimal"} : std::vector<std::string_view>{},
+            input);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out, expected);
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+TEST(convert_test, batch_reports_failures_and_goes_on) {
+    const std::string input =
+        "html\t#FFF\n"
+        "rgb\t40000\t0\t0\r\n"  // CRLF: the "\r" is no part of the last text
+        "lab\t1\t2\t3\n"
+        "cmyk\t1\t2\t3\n"
+        "\n"
+        "html\t#000000";  // no line feed at the end
+    const Result result = Convert({"--decimal"}, input);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out,
+              "error\tThere need to be exactly six hexadecimal characters to convert from HTML "
+              "color. See documentation for more info.\n\n"
+              "error\tOverflow: a value is out of range. Nothing was changed.\n\n"
+              "error\tunknown panel \"lab\"\n\n"
+              "error\tcmyk takes 4 texts (C M Y K), got 3\n\n"
+              "error\tunknown panel \"\"\n\n"
+              "RGB\t0.0\t0.0\t0.0\nHSV\t-1.0\t0.0\t0.0\nCMY\t255.0\t255.0\t255.0\n"
+              "CMYK\t0.0\t0.0\t0.0\t255.0\nYIQ\t0.0\t0.0\t0.0\nYUV\t0.0\t0.0\t0.0\n"
+              "HTML\t#000000\n\n");
+}
+
+TEST(convert_test, batch_crlf_is_stripped_from_the_last_text_only) {
+    EXPECT_EQ(Convert({}, "rgb\t1\t0\t0\r\n").out, Convert({}, "rgb\t1\t0\t0\n").out);
+    EXPECT_EQ(FirstLine(Convert({}, "rgb\t1\t0\t0\r\r\n").out), "RGB\t1\t0\t0\r");
+}
+
+TEST(convert_test, batch_json_is_one_object_per_line) {
+    const Result result = Convert({"--json"}, "html\t#FF8000\nhtml\t#FFF\nx\n");
+    EXPECT_EQ(result.status, 0);
+    const std::string report = Convert({"--json", "html", "#FF8000"}).out;
+    EXPECT_EQ(result.out,
+              report +
+                  "{\"error\": \"There need to be exactly six hexadecimal characters to convert "
+                  "from HTML color. See documentation for more info.\"}\n"
+                  "{\"error\": \"unknown panel \\\"x\\\"\"}\n");
+}
+
+TEST(convert_test, empty_batch_writes_nothing) {
+    const Result result = Convert({}, "");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "");
+}
+
+TEST(convert_test, output_that_cannot_be_written_is_a_failure) {
+    for (const auto& args :
+         {std::vector<std::string_view>{"rgb", "1", "0", "0"}, std::vector<std::string_view>{}}) {
+        std::istringstream in("rgb\t1\t0\t0\n");
+        std::ostringstream out;
+        std::ostringstream err;
+        out.setstate(std::ios::badbit);
+        EXPECT_EQ(RunConvert(args, in, out, err), 1);
+        EXPECT_NE(err.str(), "");
+    }
+}
+
+}  // namespace
+}  // namespace tintwright::cli
