@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/run_time.h"
 #include "main_window/start_up.h"
 #include "platform/message_box.h"
 
@@ -92,7 +93,12 @@ std::optional<std::string> TypeAndTranslate(Window& window, const Panel& panel,
         window.form.SetText(panel.array, index++, text);
     }
     RecordingMessageBox box;
-    RunPanelCommand(window.form, window.slots, box, panel.translate);
+    // Unguarded: on a failure the window is dropped, so nothing half-changed is ever shown.
+    try {
+        RunPanelHandler(window.form, window.slots, box, panel.translate);
+    } catch (const OverflowError&) {
+        return std::string(kOverflowMessage);
+    }
     return std::move(box.message());
 }
 

@@ -36,7 +36,8 @@ struct Window {
 Window StartedWindow(bool decimal);
 
 // Types `texts` (exactly FieldCount(panel.array) of them) into the panel's fields and clicks its
-// Translate. Gives the text of the message box the window would show, if any.
+// Translate. Gives the text of the message box the window would show, if any; the window is
+// then left as the command stopped and is only fit to be dropped.
 std::optional<std::string> TypeAndTranslate(Window& window, const Panel& panel,
                                             std::span<const std::string_view> texts);
 

@@ -39,25 +39,29 @@ bool RunOptionClick(PanelForm& form, ColorSlots& slots, platform::MessageBox& bo
 
 bool RunPanelCommand(PanelForm& form, ColorSlots& slots, platform::MessageBox& box,
                      PanelCommand command) {
+    return RunCommand(form, slots, box, [&box, command](PanelForm& f, ColorSlots& s) {
+        RunPanelHandler(f, s, box, command);
+    });
+}
+
+void RunPanelHandler(PanelForm& form, ColorSlots& slots, platform::MessageBox& box,
+                     PanelCommand command) {
     switch (command) {
         case PanelCommand::ComputeRGB:
-            return RunCommand(form, slots, box, ComputeRGB_Click);
+            return ComputeRGB_Click(form, slots);
         case PanelCommand::ComputeHSV:
-            return RunCommand(form, slots, box, ComputeHSV_Click);
+            return ComputeHSV_Click(form, slots);
         case PanelCommand::ComputeCMY:
-            return RunCommand(form, slots, box, ComputeCMY_Click);
+            return ComputeCMY_Click(form, slots);
         case PanelCommand::ComputeCMYK:
-            return RunCommand(form, slots, box, ComputeCMYK_Click);
+            return ComputeCMYK_Click(form, slots);
         case PanelCommand::ComputeYIQ:
-            return RunCommand(form, slots, box, ComputeYIQ_Click);
+            return ComputeYIQ_Click(form, slots);
         case PanelCommand::ComputeYUV:
-            return RunCommand(form, slots, box, ComputeYUV_Click);
+            return ComputeYUV_Click(form, slots);
         case PanelCommand::ComputeHTML:
-            return RunCommand(form, slots, box, [&box](PanelForm& f, ColorSlots& s) {
-                ComputeHTML_Click(f, s, box);
-            });
+            return ComputeHTML_Click(form, slots, box);
     }
-    return false;
 }
 
 }  // namespace tintwright

@@ -37,4 +37,10 @@ enum class PanelCommand {
 bool RunPanelCommand(PanelForm& form, ColorSlots& slots, platform::MessageBox& box,
                      PanelCommand command);
 
+// The same Translate unguarded: throws OverflowError at a limit and may leave its changes half
+// made. Only for a form and slots that the caller throws away on failure (the command line),
+// where staging them would cost time and protect nothing.
+void RunPanelHandler(PanelForm& form, ColorSlots& slots, platform::MessageBox& box,
+                     PanelCommand command);
+
 }  // namespace tintwright

@@ -1,0 +1,154 @@
+// The panel refresh, one Translate per panel, and the batch mode of tintwright-convert, all on
+// the headless form. The batch reads generated lines from a stream that makes them on demand,
+// so the process's peak memory (max_rss_kib) is that of the conversion alone.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <istream>
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/convert.h"
+#include "main_window/command_guard.h"
+#include "main_window/headless_form.h"
+#include "main_window/panel_refresh.h"
+#include "main_window/start_up.h"
+#include "platform/scripted_message_box.h"
+
+namespace tintwright {
+namespace {
+
+struct Started {
+    HeadlessForm form;
+    ColorSlots slots{};
+    Started() { LoadColors(form, slots); }
+};
+
+void BM_Refresh(benchmark::State& state) {
+    Started w;
+    w.form.SetText(FieldArray::TRGB, 0, "0.2");
+    w.form.SetText(FieldArray::TRGB, 1, "0.4");
+    w.form.SetText(FieldArray::TRGB, 2, "0.6");
+    for (auto _ : state) {
+        ComputeRGB_Click(w.form, w.slots);
+        benchmark::DoNotOptimize(w.slots);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Refresh);
+
+// Every Translate as the window runs it: guarded, so it works on a staged copy.
+void BM_Translate(benchmark::State& state, PanelCommand command, FieldArray array,
+                  std::vector<std::string> texts) {
+    Started w;
+    platform::ScriptedMessageBox box;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            w.form.SetText(array, static_cast<int>(i), texts[i]);
+        }
+        benchmark::DoNotOptimize(RunPanelCommand(w.form, w.slots, box, command));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK_CAPTURE(BM_Translate, rgb, PanelCommand::ComputeRGB, FieldArray::TRGB,
+                  {"0.2", "0.4", "0.6"});
+BENCHMARK_CAPTURE(BM_Translate, hsv, PanelCommand::ComputeHSV, FieldArray::THSV,
+                  {"210", "0.667", "0.6"});
+BENCHMARK_CAPTURE(BM_Translate, cmy, PanelCommand::ComputeCMY, FieldArray::TCMY,
+                  {"0.8", "0.6", "0.4"});
+BENCHMARK_CAPTURE(BM_Translate, cmyk, PanelCommand::ComputeCMYK, FieldArray::TCMYK,
+                  {"0.4", "0.2", "0.0", "0.4"});
+BENCHMARK_CAPTURE(BM_Translate, yiq, PanelCommand::ComputeYIQ, FieldArray::TYIQ,
+                  {"0.363", "-0.183", "0.018"});
+BENCHMARK_CAPTURE(BM_Translate, yuv, PanelCommand::ComputeYUV, FieldArray::TYUV,
+                  {"0.363", "0.237", "-0.163"});
+BENCHMARK_CAPTURE(BM_Translate, html, PanelCommand::ComputeHTML, FieldArray::THTML, {"#336699"});
+
+// Batch input made on demand: `lines` lines taken in turn from a small mix of panels.
+class GeneratedLines final : public std::streambuf {
+  public:
+    explicit GeneratedLines(long lines) : left_(lines) {}
+
+  protected:
+    int_type underflow() override {
+        if (left_ == 0) {
+            return traits_type::eof();
+        }
+        const std::string_view line = kMix[next_++ % kMix.size()];
+        std::memcpy(buffer_.data(), line.data(), line.size());
+        --left_;
+        setg(buffer_.data(), buffer_.data(), buffer_.data() + line.size());
+        return traits_type::to_int_type(buffer_[0]);
+    }
+
+  private:
+    static constexpr std::array<std::string_view, 8> kMix = {
+        "rgb\t0.2\t0.4\t0.6\n",  "hsv\t210\t0.667\t0.6\n",
+        "cmy\t0.8\t0.6\t0.4\n",  "cmyk\t0.4\t0.2\t0.0\t0.4\n",
+        "yiq\t0.5\t0.1\t-0.1\n", "yuv\t0.5\t0.25\t-0.25\n",
+        "html\t#FF8000\n",       "rgb\t1\t0.5\t0.25\n"};
+    std::array<char, 64> buffer_{};
+    long left_;
+    std::size_t next_ = 0;
+};
+
+// Counts what would be written and drops it.
+class NullSink final : public std::streambuf {
+  public:
+    long long bytes = 0;
+
+  protected:
+    std::streamsize xsputn(const char*, std::streamsize n) override {
+        bytes += n;
+        return n;
+    }
+    int_type overflow(int_type c) override {
+        ++bytes;
+        return traits_type::not_eof(c);
+    }
+};
+
+double MaxRssKib() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss);  // KiB on Linux
+}
+
+void BM_Batch(benchmark::State& state, std::vector<std::string_view> args) {
+    const long lines = state.range(0);
+    long long written = 0;
+    for (auto _ : state) {
+        GeneratedLines input(lines);
+        std::istream in(&input);
+        NullSink sink;
+        std::ostream out(&sink);
+        std::ostream err(&sink);
+        benchmark::DoNotOptimize(cli::RunConvert(args, in, out, err));
+        written += sink.bytes;
+    }
+    state.SetItemsProcessed(state.iterations() * lines);
+    state.SetBytesProcessed(written);
+    state.counters["max_rss_kib"] = MaxRssKib();
+}
+BENCHMARK_CAPTURE(BM_Batch, plain, std::vector<std::string_view>{})
+    ->Arg(1000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Batch, decimal, std::vector<std::string_view>{"--decimal"})
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Batch, json, std::vector<std::string_view>{"--json"})
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tintwright
+
+BENCHMARK_MAIN();
