@@ -148,6 +148,8 @@ void MainForm::BuildControls() {
     for (std::size_t i = 1; i < tabStops.size(); ++i) {
         setTabOrder(tabStops[i - 1].second, tabStops[i].second);
     }
+    // The first tab stop has the focus when the window first becomes active.
+    tabStops.front().second->setFocus();
 
     WidgetForm::Fields fields{};
     for (const ArrayName& entry : kArrayNames) {
@@ -204,6 +206,8 @@ QWidget* MainForm::Control(std::string_view name) const {
 }
 
 PanelForm& MainForm::Panels() { return *form_; }
+
+const PanelForm& MainForm::Panels() const { return *form_; }
 
 void MainForm::ComputeRGB_Click() {
     RunPanelCommand(*form_, slots_, services_.messages, PanelCommand::ComputeRGB);

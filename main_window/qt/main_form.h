@@ -48,6 +48,7 @@ class MainForm : public QWidget {
     QWidget* Control(std::string_view name) const;
 
     PanelForm& Panels();
+    const PanelForm& Panels() const;
     const ColorSlots& Slots() const { return slots_; }
     const platform::CustomColors& CustomColorArray() const { return customColors_; }
     // The capture window while it exists (shown or hidden), else null.

@@ -1,0 +1,48 @@
+#pragma once
+// A MainForm on scripted services, and short ways to reach its widgets by name.
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QStringList>
+#include <functional>
+#include <string_view>
+
+#include "main_window/qt/main_form.h"
+#include "platform/scripted_color_dialog.h"
+#include "platform/scripted_message_box.h"
+#include "platform/scripted_screen_source.h"
+#include "platform/scripted_window_order.h"
+
+namespace tintwright::testing {
+
+// Runs a hook while each box is open, so a test sees the window as the user sees it then.
+class HookedMessageBox : public platform::ScriptedMessageBox {
+  public:
+    std::function<void()> onShow;
+
+    int Show(std::string_view text, int flags, std::string_view title) override {
+        if (onShow) onShow();
+        return ScriptedMessageBox::Show(text, flags, title);
+    }
+};
+
+struct FormFixture {
+    HookedMessageBox messages;
+    platform::ScriptedWindowOrder windowOrder;
+    platform::ScriptedColorDialog colorDialog;
+    platform::ScriptedScreenSource screen;
+    MainForm form{{messages, windowOrder, colorDialog, screen}};
+
+    QLineEdit* Field(std::string_view name) const {
+        return qobject_cast<QLineEdit*>(form.Control(name));
+    }
+    QAbstractButton* Button(std::string_view name) const {
+        return qobject_cast<QAbstractButton*>(form.Control(name));
+    }
+
+    // Every panel field's text, TRGB(0) first, in the order of the form's field arrays.
+    QStringList AllTexts() const;
+    QStringList Texts(FieldArray array) const;
+};
+
+}  // namespace tintwright::testing

@@ -1,0 +1,246 @@
+// The main window as it stands after its start-up: caption, selections, every panel derived
+// from black, the preview, and every control of the window's table with its name, place,
+// caption, tab stop and accessible name.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <algorithm>
+#include <vector>
+
+#include "main_window/qt/main_form_layout.h"
+#include "main_window/qt/preview_swatch.h"
+#include "main_window/qt/twips.h"
+#include "tests/gui/form_fixture.h"
+
+using namespace tintwright;
+using tintwright::testing::FormFixture;
+
+namespace {
+
+QString Name(const ControlSpec& spec) {
+    return QString::fromUtf8(spec.name.data(), static_cast<qsizetype>(spec.name.size()));
+}
+
+QString Caption(const QWidget* control) {
+    if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+    if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+    if (auto* group = qobject_cast<const QGroupBox*>(control)) return group->title();
+    return {};
+}
+
+}  // namespace
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void startUpCaptionAndSelections() {
+        FormFixture f;
+        QCOMPARE(f.form.windowTitle(), QStringLiteral("Tintwright v1.02"));
+        QVERIFY(f.Button("NumberStyle(0)")->isChecked());
+        QVERIFY(!f.Button("NumberStyle(1)")->isChecked());
+        QVERIFY(f.Button("ColorOption(0)")->isChecked());
+        QVERIFY(!f.Button("ColorOption(1)")->isChecked());
+        QVERIFY(!f.Button("OnTop")->isChecked());
+        QVERIFY(!f.form.isVisible());
+        QVERIFY(f.messages.shown().empty());
+    }
+
+    void startUpFieldsDerivedFromBlack() {
+        FormFixture f;
+        const QStringList expected = {"0.0",    "0.0", "0.0",         // RGB
+                                      "-1.0",   "0.0", "0.0",         // HSV
+                                      "1.0",    "1.0", "1.0",         // CMY
+                                      "0.0",    "0.0", "0.0", "1.0",  // CMYK
+                                      "0.0",    "0.0", "0.0",         // YIQ
+                                      "0.0",    "0.0", "0.0",         // YUV
+                                      "#000000"};
+        QCOMPARE(f.AllTexts(), expected);
+        QCOMPARE(f.form.Slots()[kInnerSlot], (ColorTriple{0.0f, 0.0f, 0.0f}));
+        QCOMPARE(f.form.Slots()[kOuterSlot], (ColorTriple{1.0f, 1.0f, 1.0f}));
+    }
+
+    void startUpCustomColorsAreTheGrayRamp() {
+        FormFixture f;
+        const auto& colors = f.form.CustomColorArray();
+        QCOMPARE(colors.front(), 0x000000);
+        QCOMPARE(colors[1], 0x101010);
+        QCOMPARE(colors.back(), 0xF0F0F0);
+    }
+
+    void startUpSwatchIsABlackBoxOnWhite() {
+        FormFixture f;
+        auto* swatch = qobject_cast<PreviewSwatch*>(f.form.Control("Picture1"));
+        QVERIFY(swatch);
+        // 117 x 93 pixels inside the border are 1755 x 1395 twips: the box runs from twip
+        // (437, 347) to (1311, 1041), pixels (29, 23) to (87, 69).
+        const QImage& image = swatch->Image();
+        QCOMPARE(image.size(), QSize(117, 93));
+        const QRgb black = qRgb(0, 0, 0);
+        const QRgb white = qRgb(255, 255, 255);
+        QCOMPARE(image.pixel(0, 0), white);
+        QCOMPARE(image.pixel(116, 92), white);
+        QCOMPARE(image.pixel(58, 46), black);
+        QCOMPARE(image.pixel(29, 23), black);
+        QCOMPARE(image.pixel(87, 69), black);
+        QCOMPARE(image.pixel(28, 23), white);
+        QCOMPARE(image.pixel(29, 22), white);
+        QCOMPARE(image.pixel(88, 69), white);
+        QCOMPARE(image.pixel(87, 70), white);
+    }
+
+    void windowIsFixedWithoutMaximize() {
+        FormFixture f;
+        QCOMPARE(f.form.size(), QSize(521, 429));
+        QCOMPARE(f.form.minimumSize(), f.form.maximumSize());
+        const Qt::WindowFlags flags = f.form.windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    }
+
+    void windowIsCentred() {
+        FormFixture f;
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(qAbs(f.form.geometry().center().x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(f.form.geometry().center().y() - screen.center().y()) <= 1);
+    }
+
+    void everyControlOfTheTable_data() {
+        QTest::addColumn<int>("row");
+        int row = 0;
+        for (const ControlSpec& spec : MainFormControls()) {
+            QTest::newRow(spec.name.data()) << row++;
+        }
+    }
+
+    void everyControlOfTheTable() {
+        QFETCH(int, row);
+        const ControlSpec& spec = MainFormControls()[static_cast<std::size_t>(row)];
+        FormFixture f;
+        QWidget* control = f.form.Control(spec.name);
+        QVERIFY(control);
+        QCOMPARE(control->objectName(), Name(spec));
+        const QWidget* expectedParent =
+            spec.container.empty() ? &f.form : f.form.Control(spec.container);
+        QCOMPARE(control->parentWidget(), expectedParent);
+        QCOMPARE(control->pos(), QPoint(Pixels(spec.left), Pixels(spec.top)));
+        if (spec.kind != ControlKind::Label) {  // labels size themselves to their caption
+            QCOMPARE(control->size(), QSize(Pixels(spec.width), Pixels(spec.height)));
+        }
+        if (spec.kind != ControlKind::TextBox && spec.kind != ControlKind::Picture) {
+            QCOMPARE(Caption(control).toStdString(), std::string(spec.caption));
+        }
+        const bool takesFocus = spec.kind == ControlKind::TextBox ||
+                                spec.kind == ControlKind::Button ||
+                                spec.kind == ControlKind::Option || spec.kind == ControlKind::Check;
+        QCOMPARE(control->focusPolicy() != Qt::NoFocus, takesFocus);
+        if (takesFocus || spec.kind == ControlKind::Picture) {
+            QVERIFY(!control->accessibleName().isEmpty());
+        }
+    }
+
+    void accessibleNamesSayWhatTheControlIs_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("R") << "TRGB(0)"
+                           << "Red";
+        QTest::newRow("B") << "TRGB(2)"
+                           << "Blue";
+        QTest::newRow("H") << "THSV(0)"
+                           << "Hue";
+        QTest::newRow("K") << "TCMYK(3)"
+                           << "CMYK black";
+        QTest::newRow("HTML") << "THTML(0)"
+                              << "HTML color";
+        QTest::newRow("HSV Translate") << "ComputeHSV"
+                                       << "Translate HSV";
+        QTest::newRow("About") << "Command2"
+                               << "About";
+        QTest::newRow("Decimal") << "NumberStyle(1)"
+                                 << "Decimal (0-255)";
+        QTest::newRow("on top") << "OnTop"
+                                << "Always on Top";
+    }
+
+    void accessibleNamesSayWhatTheControlIs() {
+        QFETCH(QString, name);
+        QFETCH(QString, spoken);
+        FormFixture f;
+        QCOMPARE(f.form.Control(name.toStdString())->accessibleName(), spoken);
+    }
+
+    void accessibleNamesAreUnique() {
+        FormFixture f;
+        QStringList names;
+        for (const ControlSpec& spec : MainFormControls()) {
+            const QString spoken = f.form.Control(spec.name)->accessibleName();
+            if (spec.kind != ControlKind::Label && spec.kind != ControlKind::Frame) {
+                QVERIFY2(!names.contains(spoken), qPrintable(spoken));
+                names << spoken;
+            }
+        }
+    }
+
+    void tabOrderFollowsTheTable() {
+        FormFixture f;
+        std::vector<const ControlSpec*> stops;
+        for (const ControlSpec& spec : MainFormControls()) {
+            if (f.form.Control(spec.name)->focusPolicy() != Qt::NoFocus) stops.push_back(&spec);
+        }
+        std::sort(stops.begin(), stops.end(),
+                  [](const ControlSpec* a, const ControlSpec* b) { return a->tab < b->tab; });
+        QCOMPARE(Name(*stops.front()), QStringLiteral("Command1"));
+        QWidget* at = f.form.Control(stops.front()->name);
+        for (std::size_t i = 1; i < stops.size(); ++i) {
+            do {
+                at = at->nextInFocusChain();
+            } while (at->focusPolicy() == Qt::NoFocus);
+            QCOMPARE(at->objectName(), Name(*stops[i]));
+        }
+    }
+
+    void firstTabStopHasTheFocusAtStart() {
+        FormFixture f;
+        f.form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.form));
+        QCOMPARE(QApplication::focusWidget(), f.form.Control("Command1"));
+    }
+
+    void noButtonIsTheDefault() {
+        FormFixture f;
+        const auto buttons = f.form.findChildren<QPushButton*>();
+        QCOMPARE(buttons.size(), 11);  // seven Translate, Grab, Pick, About, Exit
+        for (const QPushButton* button : buttons) {
+            QVERIFY2(!button->autoDefault() && !button->isDefault(),
+                     qPrintable(button->objectName()));
+        }
+    }
+
+    void enterInAFieldPressesNothing() {
+        FormFixture f;
+        f.form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.form));
+        QLineEdit* red = f.Field("TRGB(0)");
+        red->setFocus();
+        QTest::keyClicks(red, "1");
+        const QStringList before = f.AllTexts();
+        QTest::keyClick(red, Qt::Key_Return);
+        QTest::keyClick(red, Qt::Key_Enter);
+        QCOMPARE(f.AllTexts(), before);
+        QVERIFY(f.messages.shown().empty());
+    }
+
+    void accessKeysAreMarked() {
+        FormFixture f;
+        QCOMPARE(f.Button("Command2")->text(), QStringLiteral("&About"));
+        QCOMPARE(f.Button("Command1")->text(), QStringLiteral("E&xit"));
+    }
+};
+
+QTEST_MAIN(MainFormTest)
+#include "main_form_test.moc"
