@@ -1,0 +1,83 @@
+#pragma once
+// Invariants shared by the fuzz targets. A broken invariant aborts, which libFuzzer reports as a
+// crash with the input that caused it.
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "engine/color_slots.h"
+#include "engine/run_time.h"
+
+namespace tintwright::fuzz {
+
+inline void Check(bool holds, const char* what) {
+    if (holds) return;
+    std::fprintf(stderr, "invariant broken: %s\n", what);
+    std::abort();
+}
+
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// "-"?, digits, and for the decimal pattern "." with one to three digits, the last of them not a
+// zero unless it is the only one; a text with no nonzero digit carries no minus sign.
+inline bool WellFormed(std::string_view text, Pattern pattern) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    if (negative && text.find_first_of("123456789") == std::string_view::npos) return false;
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::size_t min_whole = pattern == Pattern::TwoDigitWhole ? 2 : 1;
+    if (whole.size() < min_whole) return false;
+    for (char c : whole) {
+        if (!IsDigit(c)) return false;
+    }
+    if (whole.size() > min_whole && whole.front() == '0') return false;
+    if (pattern != Pattern::OneToThreeDecimals) return point == std::string_view::npos;
+    if (point == std::string_view::npos) return false;
+    const std::string_view fraction = text.substr(point + 1);
+    if (fraction.empty() || fraction.size() > 3) return false;
+    for (char c : fraction) {
+        if (!IsDigit(c)) return false;
+    }
+    return fraction.size() == 1 || fraction.back() != '0';
+}
+
+// The text reads back within half the last place shown of the value. The places are rounded on
+// the single's shortest decimal, which may lie up to half an ulp from the single itself.
+inline void CheckPattern(float value, Pattern pattern) {
+    std::string text;
+    try {
+        text = FormatPattern(value, pattern);
+    } catch (const OverflowError&) {
+        Check(!std::isfinite(value), "a finite single did not format");
+        return;
+    }
+    Check(WellFormed(text, pattern), "a pattern text is malformed");
+    const double half_place = pattern == Pattern::OneToThreeDecimals ? 0.0005 : 0.5;
+    const double slack = std::fabs(static_cast<double>(value)) * 0x1p-23 + 1e-12;
+    Check(std::fabs(LeadingNumber(text) - static_cast<double>(value)) <= half_place + slack,
+          "a pattern text does not read back to its value");
+}
+
+// A channel text reads back in its own style to the value it shows.
+inline void CheckChannelText(float unit, NumericStyle style) {
+    std::string text;
+    try {
+        text = FormatChannel(unit, style);
+    } catch (const OverflowError&) {
+        return;
+    }
+    Check(WellFormed(text, Pattern::OneToThreeDecimals), "a channel text is malformed");
+    const float back = ParseChannel(text, style);
+    if (style == NumericStyle::Decimal) {
+        Check(text.ends_with(".0"), "a Decimal text has decimals");
+        Check(back == ByteToUnit(UnitToByte(unit)), "a Decimal text does not read back");
+    } else {
+        Check(FormatChannel(back, style) == text, "a Floating-Point text does not read back");
+    }
+}
+
+}  // namespace tintwright::fuzz

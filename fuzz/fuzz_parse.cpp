@@ -1,0 +1,74 @@
+// Arbitrary texts through the leading-number parse, the channel texts of both styles and the HTML
+// reading. Overflow is the one error the engine may report; anything else escaping is a fault.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/color_slots.h"
+#include "engine/conversions.h"
+#include "engine/run_time.h"
+#include "fuzz/fuzz_check.h"
+
+namespace tintwright::fuzz {
+namespace {
+
+bool IsAscii(std::string_view text) {
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    return true;
+}
+
+std::string TwoDigitHex(std::uint8_t byte) { return (byte < 16 ? "0" : "") + HexText(byte); }
+
+void CheckHtml(std::string_view text) {
+    const auto color = HtmlToRgb(text);
+    std::string_view rest = text;
+    if (!rest.empty() && rest.front() == '#') rest.remove_prefix(1);
+    // Six characters take six to twenty-four bytes.
+    if (rest.size() == 6 && IsAscii(rest)) Check(color.has_value(), "six characters refused");
+    if (rest.size() < 6 || rest.size() > 24) Check(!color.has_value(), "a wrong length accepted");
+    if (!color) return;
+
+    const std::uint8_t bytes[] = {color->r, color->g, color->b};
+    const float units[] = {color->unit.r, color->unit.g, color->unit.b};
+    std::string html = "#";
+    for (int i = 0; i < 3; ++i) {
+        Check(units[i] == static_cast<float>(bytes[i] / 255.0), "a unit value is not byte / 255");
+        html += TwoDigitHex(bytes[i]);
+    }
+    Check(RgbToHtml(color->unit) == html, "the HTML text does not come back");
+    const auto again = HtmlToRgb(html);
+    Check(again && again->r == color->r && again->g == color->g && again->b == color->b,
+          "the HTML bytes do not come back");
+}
+
+}  // namespace
+}  // namespace tintwright::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace tintwright;
+    using namespace tintwright::fuzz;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+    Check(!std::isnan(LeadingNumber(text)), "the parse gave NaN");
+    for (NumericStyle style : {NumericStyle::FloatingPoint, NumericStyle::Decimal}) {
+        float unit = 0.0f;
+        try {
+            unit = ParseChannel(text, style);
+        } catch (const OverflowError&) {
+            continue;
+        }
+        Check(std::isfinite(unit), "a channel read as a non-finite single");
+        CheckChannelText(unit, NumericStyle::FloatingPoint);
+        CheckChannelText(unit, NumericStyle::Decimal);
+        CheckPattern(unit, Pattern::OneToThreeDecimals);
+        CheckPattern(unit, Pattern::Whole);
+        CheckPattern(unit, Pattern::TwoDigitWhole);
+    }
+    CheckHtml(text);
+    return 0;
+}
