@@ -1,0 +1,164 @@
+// The window's own commands: About with its caption toggle, Esc as the cancel button, Always
+// on Top, the closing confirmation both ways, and Exit, with the capture window alongside.
+
+#include <QApplication>
+#include <QTest>
+
+#include "tests/gui/form_fixture.h"
+
+using namespace tintwright;
+using tintwright::testing::FormFixture;
+
+namespace {
+
+bool ShowAndActivate(FormFixture& f) {
+    f.form.show();
+    return QTest::qWaitForWindowActive(&f.form);
+}
+
+void Click(FormFixture& f, std::string_view button) {
+    QAbstractButton* b = f.Button(button);
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+}
+
+QStringList Lines(const std::string& text) {
+    return QString::fromStdString(text).split(QStringLiteral("\r\n"));
+}
+
+}  // namespace
+
+class MainFormLifecycleTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void aboutTogglesTheCaptionBeforeTheBox() {
+        FormFixture f;
+        QStringList captionsWhileOpen;
+        f.messages.onShow = [&] { captionsWhileOpen << f.form.windowTitle(); };
+        QVERIFY(ShowAndActivate(f));
+        for (int i = 0; i < 3; ++i) Click(f, "Command2");
+        QCOMPARE(captionsWhileOpen, (QStringList{"Tintwright", "Tintwrong", "Tintwright"}));
+        QCOMPARE(f.form.windowTitle(), QStringLiteral("Tintwright"));
+    }
+
+    void aboutBoxText() {
+        FormFixture f;
+        Click(f, "Command2");
+        QCOMPARE(f.messages.shown().size(), std::size_t{1});
+        const auto& box = f.messages.shown()[0];
+        QCOMPARE(box.flags, 64);
+        QCOMPARE(box.title, std::string("About Tintwright"));
+        const QStringList lines = Lines(box.text);
+        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines[0],
+                 QStringLiteral("Color selection/color model translation utility, v1.02"));
+        QCOMPARE(lines[1], QStringLiteral("August 8, 2000"));
+        QCOMPARE(lines[2], QString());
+        QVERIFY(lines[3].startsWith(QStringLiteral("- ")) && lines[3].size() > 2);
+        QVERIFY(lines[4].startsWith(QStringLiteral("- ")) && lines[4].size() > 2);
+    }
+
+    void escapeFromAFieldIsAbout() {
+        FormFixture f;
+        QVERIFY(ShowAndActivate(f));
+        QLineEdit* hue = f.Field("THSV(0)");
+        hue->setFocus();
+        QTest::keyClick(hue, Qt::Key_Escape);
+        QCOMPARE(f.messages.shown().size(), std::size_t{1});
+        QCOMPARE(f.messages.shown()[0].title, std::string("About Tintwright"));
+        QCOMPARE(f.form.windowTitle(), QStringLiteral("Tintwright"));
+        QCOMPARE(hue->text(), QStringLiteral("-1.0"));
+    }
+
+    void accessKeyClicksAbout() {
+        FormFixture f;
+        QVERIFY(ShowAndActivate(f));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+        // An access key presses the button visibly: the click follows a moment later.
+        QTRY_COMPARE(f.messages.shown().size(), std::size_t{1});
+        QCOMPARE(f.form.windowTitle(), QStringLiteral("Tintwright"));
+    }
+
+    void alwaysOnTopAsksTheWindowOrder() {
+        FormFixture f;
+        QVERIFY(ShowAndActivate(f));
+        Click(f, "OnTop");
+        Click(f, "OnTop");
+        QCOMPARE(f.windowOrder.requests().size(), std::size_t{2});
+        QCOMPARE(f.windowOrder.requests()[0].window, &f.form);
+        QVERIFY(f.windowOrder.requests()[0].topmost);
+        QVERIFY(!f.windowOrder.requests()[1].topmost);
+        QVERIFY(!f.Button("OnTop")->isChecked());
+    }
+
+    void closeAnsweredNoKeepsEverything() {
+        FormFixture f;
+        QVERIFY(ShowAndActivate(f));
+        Click(f, "CapButton");
+        QPointer<ScreenCap> capture = f.form.CaptureWindow();
+        QVERIFY(capture && capture->isVisible());
+        f.messages.SetNextAnswer(platform::box_result::kNo);
+        QVERIFY(!f.form.close());
+        QCOMPARE(f.messages.shown().size(), std::size_t{1});
+        QCOMPARE(f.messages.shown()[0].text, std::string("Are you sure?"));
+        QCOMPARE(f.messages.shown()[0].flags, 36);
+        QCOMPARE(f.messages.shown()[0].title, std::string("Exit"));
+        QVERIFY(f.form.isVisible());
+        QVERIFY(capture && capture->isVisible());
+    }
+
+    void closeAnsweredYesClosesTheHiddenCaptureWindowToo() {
+        FormFixture f;
+        QVERIFY(ShowAndActivate(f));
+        Click(f, "CapButton");
+        QPointer<ScreenCap> capture = f.form.CaptureWindow();
+        capture->hide();
+        f.messages.SetNextAnswer(platform::box_result::kYes);
+        QVERIFY(f.form.close());
+        QVERIFY(!f.form.isVisible());
+        QVERIFY(capture.isNull());
+    }
+
+    void closeBeforeAnyCaptureWindow() {
+        FormFixture f;
+        QVERIFY(ShowAndActivate(f));
+        QVERIFY(f.form.close());  // nothing scripted: the box answers Yes
+        QVERIFY(f.form.CaptureWindow() == nullptr);
+    }
+
+    void exitClosesTheCaptureWindowThenAsks() {
+        FormFixture f;
+        QVERIFY(ShowAndActivate(f));
+        Click(f, "CapButton");
+        QPointer<ScreenCap> capture = f.form.CaptureWindow();
+        f.messages.onShow = [&] { QVERIFY(capture.isNull()); };
+        f.messages.SetNextAnswer(platform::box_result::kNo);
+        Click(f, "Command1");
+        QCOMPARE(f.messages.shown().size(), std::size_t{1});
+        QCOMPARE(f.messages.shown()[0].text, std::string("Are you sure?"));
+        QVERIFY(f.form.isVisible());
+        QVERIFY(capture.isNull());
+        // "Grab..." opens a fresh one.
+        Click(f, "CapButton");
+        QVERIFY(f.form.CaptureWindow() && f.form.CaptureWindow()->isVisible());
+        f.messages.onShow = nullptr;
+        Click(f, "Command1");  // Yes
+        QVERIFY(!f.form.isVisible());
+        QVERIFY(f.form.CaptureWindow() == nullptr);
+    }
+
+    void grabShowsTheSameWindowAgain() {
+        FormFixture f;
+        QVERIFY(ShowAndActivate(f));
+        Click(f, "CapButton");
+        QPointer<ScreenCap> first = f.form.CaptureWindow();
+        QVERIFY(first && first->isWindow() && first->parentWidget() == nullptr);
+        first->hide();
+        Click(f, "CapButton");
+        QCOMPARE(f.form.CaptureWindow(), first.data());
+        QVERIFY(first->isVisible());
+        QVERIFY(f.form.isVisible());
+    }
+};
+
+QTEST_MAIN(MainFormLifecycleTest)
+#include "main_form_lifecycle_test.moc"
