@@ -1,0 +1,93 @@
+// One real capture on an X display (run by with_xvfb.sh): a window of a known color covers the
+// screen, the main window and the capture window stand over it, and the color grabbed, picked
+// and taken with Ok must be that color, with neither window in the picture.
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "capture/capture_ok.h"
+#include "capture/picture_box.h"
+#include "capture/screen_cap.h"
+#include "main_window/headless_form.h"
+#include "platform/qt_screen_source.h"
+#include "platform/scripted_message_box.h"
+
+using namespace tintwright;
+
+namespace {
+
+QWidget* PlainWindow(QRgb color, QRect place, Qt::WindowFlags flags = {}) {
+    auto* window = new QWidget(nullptr, flags);
+    QPalette colors = window->palette();
+    colors.setColor(QPalette::Window, QColor(color));
+    window->setPalette(colors);
+    window->setAutoFillBackground(true);
+    window->setGeometry(place);
+    return window;
+}
+
+}  // namespace
+
+class ScreenCapXvfbTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void grabbed_color_reaches_the_rgb_fields();
+};
+
+void ScreenCapXvfbTest::grabbed_color_reaches_the_rgb_fields() {
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "needs an X display");
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+
+    // Kept out of the window manager's hands, so that it covers the screen exactly and at once.
+    const std::unique_ptr<QWidget> backdrop(
+        PlainWindow(qRgb(0x33, 0x66, 0x99), screen, Qt::X11BypassWindowManagerHint));
+    backdrop->show();
+    QVERIFY(QTest::qWaitForWindowExposed(backdrop.get()));
+
+    // The main window stands in a loud color, so that any trace of it would show.
+    const std::unique_ptr<QWidget> mainForm(PlainWindow(qRgb(255, 0, 0), {40, 40, 300, 200}));
+    mainForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mainForm.get()));
+
+    HeadlessForm form;
+    ColorSlots colors{};
+    platform::QtScreenSource source;
+    platform::ScriptedMessageBox messages;
+    ScreenCap cap(mainForm.get(), source, messages,
+                  [&](PackedColor picked) { ScreenCapOk(form, colors, picked); });
+    cap.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cap));
+
+    QTest::mouseClick(cap.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QVERIFY(messages.shown().empty());
+    QVERIFY(mainForm->isVisible());
+    QVERIFY(cap.isVisible());
+
+    const QImage& picture = cap.Grab().Picture();
+    QCOMPARE(picture.size(), QSize(400, 300));
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) != qRgb(0x33, 0x66, 0x99)) {
+                QFAIL(qPrintable(QStringLiteral("picture at %1,%2 is %3, not the backdrop")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(picture.pixel(x, y) & 0xFFFFFF, 6, 16)));
+            }
+        }
+    }
+
+    QTest::mousePress(&cap.Grab(), Qt::LeftButton, {},
+                      cap.Grab().contentsRect().topLeft() + QPoint(200, 150));
+    QCOMPARE(cap.PickedColor(), 0x996633);
+    QTest::mouseClick(cap.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    QVERIFY(!cap.isVisible());
+    QCOMPARE(form.Text(FieldArray::TRGB, 0), std::string("0.2"));
+    QCOMPARE(form.Text(FieldArray::TRGB, 1), std::string("0.4"));
+    QCOMPARE(form.Text(FieldArray::TRGB, 2), std::string("0.6"));
+}
+
+QTEST_MAIN(ScreenCapXvfbTest)
+#include "screen_cap_xvfb_test.moc"
