@@ -2,11 +2,11 @@
 // its shortest round-trip decimal, rounded on its decimal digits, so that 1.0005f, whose shortest
 // form is 1.0005, gives "1.001" although the binary value lies just below the half.
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "engine/run_time.h"
@@ -16,81 +16,103 @@ namespace {
 
 int Places(Pattern pattern) { return pattern == Pattern::OneToThreeDecimals ? 3 : 0; }
 
+// Room for the 39 whole digits of the largest single, three places and a carry. The texts are
+// built in fixed buffers: every panel field is written this way, and the batch mode of the
+// command line writes millions of them.
+constexpr std::size_t kMaxDigits = 48;
+using Digits = std::array<char, kMaxDigits>;
+
 // The digits of the value with exactly `places` digits after the point (not written), rounded
-// halves away from zero; the digits before them have no leading zeros and may be none.
-std::string RoundedDigits(float magnitude, int places) {
-    std::array<char, 32> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                   std::chars_format::scientific)
-                         .ptr;
-    const std::string scientific(buffer.data(), end);  // "d.ddde+XX"
-    const auto e = scientific.find('e');
-    std::string digits;
-    for (std::size_t i = 0; i < e; ++i) {
-        if (scientific[i] != '.') digits.push_back(scientific[i]);
+// halves away from zero; the digits before them have no leading zeros and may be none. Gives
+// how many there are.
+std::size_t RoundedDigits(float magnitude, int places, Digits& digits) {
+    std::array<char, 32> scientific{};  // "d.ddde+XX"
+    const char* const end = std::to_chars(scientific.data(), scientific.data() + scientific.size(),
+                                          magnitude, std::chars_format::scientific)
+                                .ptr;
+    const char* e = std::find(static_cast<const char*>(scientific.data()), end, 'e');
+    int size = 0;
+    for (const char* p = scientific.data(); p != e; ++p) {
+        if (*p != '.') digits[static_cast<std::size_t>(size++)] = *p;
     }
-    const int exponent = std::atoi(scientific.c_str() + e + 1);
+    const char* exponent_text = e + 1;
+    if (*exponent_text == '+') ++exponent_text;  // from_chars takes a minus sign only
+    int exponent = 0;
+    std::from_chars(exponent_text, end, exponent);
 
     // Where the point falls in `digits`; may lie before its start or after its end.
     const int point = exponent + 1;
     const int keep = point + places;  // digits kept, counted from the first significant one
-    const int size = static_cast<int>(digits.size());
     bool round_up = false;
     if (keep < size) {
         round_up = keep >= 0 && digits[static_cast<std::size_t>(keep)] >= '5';
-        digits.resize(static_cast<std::size_t>(keep > 0 ? keep : 0));
+        size = keep > 0 ? keep : 0;
     } else {
-        digits.append(static_cast<std::size_t>(keep - size), '0');
+        std::fill(digits.begin() + size, digits.begin() + keep, '0');
+        size = keep;
     }
     if (round_up) {
-        std::size_t i = digits.size();
-        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+        int i = size;
+        while (i > 0 && digits[static_cast<std::size_t>(i - 1)] == '9') {
+            digits[static_cast<std::size_t>(--i)] = '0';
+        }
         if (i == 0) {
-            digits.insert(digits.begin(), '1');
+            std::copy_backward(digits.begin(), digits.begin() + size, digits.begin() + size + 1);
+            digits[0] = '1';
+            ++size;
         } else {
-            ++digits[i - 1];
+            ++digits[static_cast<std::size_t>(i - 1)];
         }
     }
-    return digits;
+    return static_cast<std::size_t>(size);
 }
 
 }  // namespace
 
 std::string FormatPattern(float value, Pattern pattern) {
     if (!std::isfinite(value)) throw OverflowError();
-    const int places = Places(pattern);
-    std::string digits = value == 0.0f ? std::string() : RoundedDigits(std::fabs(value), places);
-    const auto whole_size = digits.size() > static_cast<std::size_t>(places)
-                                ? digits.size() - static_cast<std::size_t>(places)
-                                : 0;
-    std::string whole = digits.substr(0, whole_size);
-    std::string fraction = digits.substr(whole_size);
-    fraction.insert(0, static_cast<std::size_t>(places) - fraction.size(), '0');
-
-    const bool zero = digits.find_first_not_of('0') == std::string::npos;
+    const auto places = static_cast<std::size_t>(Places(pattern));
+    Digits digits{};
+    const std::size_t count =
+        value == 0.0f ? 0 : RoundedDigits(std::fabs(value), static_cast<int>(places), digits);
+    const std::size_t whole_size = count > places ? count - places : 0;
+    const bool zero =
+        std::all_of(digits.begin(), digits.begin() + count, [](char c) { return c == '0'; });
     const std::size_t min_whole = pattern == Pattern::TwoDigitWhole ? 2 : 1;
-    if (whole.size() < min_whole) whole.insert(0, min_whole - whole.size(), '0');
 
-    std::string text = (value < 0.0f && !zero) ? "-" : "";
-    text += whole;
+    std::array<char, kMaxDigits + 8> text{};
+    std::size_t n = 0;
+    if (value < 0.0f && !zero) text[n++] = '-';
+    for (std::size_t i = whole_size; i < min_whole; ++i) text[n++] = '0';
+    for (std::size_t i = 0; i < whole_size; ++i) text[n++] = digits[i];
     if (places > 0) {
-        while (fraction.size() > 1 && fraction.back() == '0') fraction.pop_back();
-        text += '.';
-        text += fraction;
+        // The fraction is the digits after the whole ones, with zeros in front up to `places`,
+        // and its zeros after the first decimal dropped.
+        std::array<char, 3> fraction{'0', '0', '0'};
+        const std::size_t given = count - whole_size;
+        std::copy(digits.begin() + whole_size, digits.begin() + count,
+                  fraction.begin() + (places - given));
+        std::size_t fraction_size = places;
+        while (fraction_size > 1 && fraction[fraction_size - 1] == '0') --fraction_size;
+        text[n++] = '.';
+        for (std::size_t i = 0; i < fraction_size; ++i) text[n++] = fraction[i];
     }
-    return text;
+    return std::string(text.data(), n);
 }
 
 std::string FormatPattern(std::int32_t value, Pattern pattern) {
-    std::array<char, 16> buffer{};
+    std::array<char, 16> text{};  // a sign, ten digits and ".0"
+    std::size_t n = 0;
+    if (value < 0) text[n++] = '-';
     const auto magnitude = static_cast<std::uint32_t>(value < 0 ? -std::int64_t{value} : value);
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude).ptr;
-    std::string whole(buffer.data(), end);
-    if (pattern == Pattern::TwoDigitWhole && whole.size() < 2) whole.insert(0, 1, '0');
-    std::string text = value < 0 ? "-" : "";
-    text += whole;
-    if (pattern == Pattern::OneToThreeDecimals) text += ".0";
-    return text;
+    if (pattern == Pattern::TwoDigitWhole && magnitude < 10) text[n++] = '0';
+    n = static_cast<std::size_t>(
+        std::to_chars(text.data() + n, text.data() + text.size(), magnitude).ptr - text.data());
+    if (pattern == Pattern::OneToThreeDecimals) {
+        text[n++] = '.';
+        text[n++] = '0';
+    }
+    return std::string(text.data(), n);
 }
 
 std::string HexText(std::uint8_t byte) {
