@@ -40,7 +40,7 @@ std::string FormatPlain(std::int16_t value);
 float ParseChannel(std::string_view text, NumericStyle style);
 float ByteToUnit(std::int16_t byte);
 std::int16_t UnitToByte(float unit);
-std::uint8_t UnitToHexByte(float unit);  // saturates at 0 and 255, never fails
+std::uint8_t UnitToHexByte(float unit);           // saturates at 0 and 255, never fails
 PackedColor PackColor(const ColorTriple& color);  // channels limited to 0.0-1.0 on a copy
 ColorTriple UnpackColor(PackedColor packed);
 

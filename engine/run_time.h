@@ -16,7 +16,7 @@ inline constexpr std::string_view kOverflowMessage =
 // Thrown wherever a value leaves the range of its form: a rounding or truncation whose result
 // does not fit, or a result that is not a finite single. Commands catch it and change nothing.
 class OverflowError : public std::range_error {
-public:
+  public:
     OverflowError() : std::range_error(std::string(kOverflowMessage)) {}
 };
 
