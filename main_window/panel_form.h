@@ -42,7 +42,7 @@ struct Swatch {
 };
 
 class PanelForm {
-public:
+  public:
     virtual ~PanelForm() = default;
 
     // Texts are UTF-8. Writing a text from code runs no handler.
