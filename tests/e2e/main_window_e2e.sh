@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# Drives the real program from outside, on an X display with a window manager (run it through
+# tests/with_xvfb.sh --wm): types into fields, clicks Translate, reads fields back through the
+# clipboard, checks Always on Top in the window manager's state, and answers the closing
+# confirmation No, then Yes. Every wait is a bounded poll, never a bare sleep.
+#   main_window_e2e.sh PATH/TO/tintwright
+set -euo pipefail
+program=$1
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -m 700 "$scratch/home" "$scratch/runtime"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# poll SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds or the time is up.
+poll() {
+    local tries=$(($1 * 10))
+    shift
+    for ((i = 0; i < tries; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Controls by their place in the window's table, in pixels of the client area: a frame's
+# corner plus the control's corner, then the middle of the control.
+declare -A at=(
+    [TRGB0]="$((8 + 48 + 28)) $((8 + 32 + 9))"
+    [TRGB1]="$((8 + 48 + 28)) $((8 + 56 + 9))"
+    [TRGB2]="$((8 + 48 + 28)) $((8 + 80 + 9))"
+    [ComputeRGB]="$((8 + 35 + 30)) $((8 + 109 + 11))"
+    [THSV0]="$((136 + 45 + 28)) $((8 + 32 + 9))"
+    [THTML0]="$((392 + 53 + 28)) $((8 + 32 + 9))"
+    [ComputeHTML]="$((392 + 34 + 30)) $((8 + 109 + 11))"
+    [OnTop]="$((136 + 8 + 20)) $((350 + 20 + 6))"
+)
+
+client_origin() {  # the client area's top-left corner on the screen
+    xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+                                  END {print x, y}'
+}
+
+click() {
+    local ox oy cx cy
+    read -r ox oy < <(client_origin)
+    read -r cx cy <<<"${at[$1]}"
+    xdotool mousemove --sync $((ox + cx)) $((oy + cy)) click 1
+}
+
+# Entering a field selects its whole text: copy it and read the clipboard.
+field_is() {
+    local name=$1 expected=$2 got
+    click "$name"
+    xdotool key --clearmodifiers ctrl+c
+    got=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)
+    [ "$got" = "$expected" ]
+}
+
+expect_field() {
+    poll 10 field_is "$1" "$2" || fail "$1 does not read '$2'"
+}
+
+type_into() {
+    click "$1"
+    xdotool type --delay 30 "$2"
+}
+
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+window_state() { xprop -id "$window" _NET_WM_STATE; }
+above() { window_state | grep -q _NET_WM_STATE_ABOVE; }
+not_above() { ! above; }
+exit_box() { xdotool search --onlyvisible --name '^Exit$' 2>/dev/null | head -n1; }
+box_shown() { [ -n "$(exit_box)" ]; }
+no_box() { [ -z "$(exit_box)" ]; }
+running() { kill -0 "$pid" 2>/dev/null; }
+stopped() { ! running; }
+
+HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime "$program" &
+pid=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tintwright v1\.02$' | head -n1)
+[ -n "$window" ] || fail "no window"
+poll 10 is_active "$window" || fail "the window never became active"
+echo "window $window is up"
+
+# Centred and not maximizable.
+read -r ox oy < <(client_origin)
+read -r sw sh < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
+[ $((ox + 260 - sw / 2)) -le 40 ] && [ $((sw / 2 - ox - 260)) -le 40 ] || fail "not centred across"
+[ $((oy + 214 - sh / 2)) -le 40 ] && [ $((sh / 2 - oy - 214)) -le 40 ] || fail "not centred down"
+! xprop -id "$window" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE || fail "the window can be maximized"
+
+expect_field TRGB0 "0.0"
+expect_field THTML0 "#000000"
+
+type_into TRGB0 "0.2"
+type_into TRGB1 "0.4"
+type_into TRGB2 "0.6"
+click ComputeRGB
+expect_field THSV0 "210.0"
+expect_field THTML0 "#336699"
+expect_field TRGB1 "0.4"
+
+type_into THTML0 "#FF8000"
+click ComputeHTML
+expect_field TRGB0 "1.0"
+expect_field TRGB1 "0.502"
+echo "translates work"
+
+before=$(client_origin)
+click OnTop
+poll 10 above || fail "Always on Top is not in _NET_WM_STATE"
+[ "$(client_origin)" = "$before" ] || fail "Always on Top moved the window"
+click OnTop
+poll 10 not_above || fail "clearing Always on Top left _NET_WM_STATE_ABOVE"
+echo "always on top works"
+
+xdotool key --clearmodifiers alt+F4
+poll 10 box_shown || fail "Alt+F4 showed no confirmation"
+box=$(exit_box)
+poll 10 is_active "$box" || fail "the confirmation is not active"
+xdotool key Escape  # No
+poll 10 no_box || fail "the confirmation stayed open after No"
+running || fail "the program ended after No"
+xwininfo -id "$window" | grep -q IsViewable || fail "the window went away after No"
+echo "No keeps the window"
+
+poll 10 is_active "$window" || fail "the window is not active again"
+xdotool key --clearmodifiers alt+F4
+poll 10 box_shown || fail "the second Alt+F4 showed no confirmation"
+box=$(exit_box)
+poll 10 is_active "$box" || fail "the second confirmation is not active"
+xdotool key Return  # Yes, the default
+poll 20 stopped || fail "the program is still running after Yes"
+wait "$pid" || fail "the program exited with $?"
+echo "Yes ends the program"
+
+left=$(find "$scratch/home" -mindepth 1 | head)
+[ -z "$left" ] || fail "the run left files in its home: $left"
+echo "PASS"
