@@ -127,6 +127,21 @@ TEST(forward_test, every_model_of_the_table) {
     }
 }
 
+// The engine's part of one Translate in Decimal style: texts in, panel texts out.
+TEST(forward_test, decimal_texts_through_the_refresh) {
+    constexpr auto kDecimal = NumericStyle::Decimal;
+    const ColorTriple rgb{ParseChannel("51", kDecimal), ParseChannel("102", kDecimal),
+                          ParseChannel("153", kDecimal)};
+    EXPECT_SEVEN_DIGITS(rgb.r, "0.2");
+    EXPECT_SEVEN_DIGITS(rgb.g, "0.4");
+    EXPECT_SEVEN_DIGITS(rgb.b, "0.6");
+    const Hsv hsv = RgbToHsv(rgb);
+    EXPECT_EQ(FormatPlain(hsv.h), "210.0");
+    EXPECT_EQ(FormatChannel(hsv.s, kDecimal), "169.0");
+    EXPECT_EQ(FormatChannel(hsv.v, kDecimal), "153.0");
+    EXPECT_EQ(RgbToHtml(rgb), "#336699");
+}
+
 // The luma weights add up to just above 1 and 0.596 = 0.275 + 0.321 as singles.
 TEST(forward_test, gray_has_luma_of_its_level_and_no_in_phase) {
     for (int n = 0; n <= 255; ++n) {
