@@ -36,25 +36,51 @@ Taps AxisTaps(int sourceSize, int targetSize) {
     return taps;
 }
 
-// One source row reduced across: per target column, four weighted channel sums.
-void ReduceRow(const std::uint32_t* row, const Taps& taps, std::uint32_t* sums) {
-    const std::size_t columns = taps.first.size();
-    for (std::size_t x = 0; x < columns; ++x) {
-        const std::uint32_t* p = row + taps.first[x];
-        std::uint32_t c0 = 0, c1 = 0, c2 = 0, c3 = 0;
-        for (int k = taps.begin[x]; k < taps.begin[x + 1]; ++k, ++p) {
-            const std::uint32_t w = taps.weight[static_cast<std::size_t>(k)];
-            const std::uint32_t v = *p;
-            c0 += w * (v & 0xFFu);
-            c1 += w * ((v >> 8) & 0xFFu);
-            c2 += w * ((v >> 16) & 0xFFu);
-            c3 += w * (v >> 24);
-        }
-        sums[4 * x] = c0;
-        sums[4 * x + 1] = c1;
-        sums[4 * x + 2] = c2;
-        sums[4 * x + 3] = c3;
+// Adds one source row, weighted, into per-column channel sums.
+void AddRow(const std::uint32_t* row, std::size_t width, std::uint32_t weight,
+            std::uint32_t* columnSums) {
+    for (std::size_t i = 0; i < width; ++i) {
+        const std::uint32_t v = row[i];
+        columnSums[4 * i] += weight * (v & 0xFFu);
+        columnSums[4 * i + 1] += weight * ((v >> 8) & 0xFFu);
+        columnSums[4 * i + 2] += weight * ((v >> 16) & 0xFFu);
+        columnSums[4 * i + 3] += weight * (v >> 24);
     }
+}
+
+// Rows that lie wholly inside one target row all weigh the same, so they are added unweighted
+// first: two pixels to a pair of 64-bit words, each channel in a 16-bit lane of its own (channels
+// 0 and 2 of both pixels in one word, 1 and 3 in the other). A lane holds 257 rows of 255.
+constexpr std::uint64_t kEvenChannels = 0x00FF00FF00FF00FFull;
+constexpr int kRowsPerLane = 257;
+
+void AddRowUnweighted(const std::uint32_t* row, std::size_t width, std::uint64_t* lanes) {
+    const std::size_t paired = width & ~std::size_t{1};
+    for (std::size_t i = 0; i < paired; i += 2) {
+        const std::uint64_t pair = row[i] | std::uint64_t{row[i + 1]} << 32;
+        lanes[i] += pair & kEvenChannels;
+        lanes[i + 1] += (pair >> 8) & kEvenChannels;
+    }
+    if (paired < width) {
+        lanes[paired] += row[paired] & kEvenChannels;
+        lanes[paired + 1] += (row[paired] >> 8) & kEvenChannels;
+    }
+}
+
+// Moves the unweighted lanes, times their common weight, into the channel sums; empties them.
+void FlushLanes(std::uint64_t* lanes, std::size_t width, std::uint32_t weight,
+                std::uint32_t* columnSums) {
+    for (std::size_t i = 0; i < width; ++i) {
+        const std::size_t pair = i & ~std::size_t{1};
+        const unsigned shift = (i & 1u) != 0 ? 32u : 0u;
+        const auto even = static_cast<std::uint32_t>(lanes[pair] >> shift);
+        const auto odd = static_cast<std::uint32_t>(lanes[pair + 1] >> shift);
+        columnSums[4 * i] += weight * (even & 0xFFFFu);
+        columnSums[4 * i + 1] += weight * (odd & 0xFFFFu);
+        columnSums[4 * i + 2] += weight * (even >> 16);
+        columnSums[4 * i + 3] += weight * (odd >> 16);
+    }
+    std::fill(lanes, lanes + width + (width & 1u), 0u);
 }
 
 // Halves go to even here, as the byte rounding of the rest of the program does.
@@ -74,31 +100,48 @@ void HalftoneScale(const ConstPixels& source, const Pixels& target) {
     }
     const Taps across = AxisTaps(source.width, target.width);
     const Taps down = AxisTaps(source.height, target.height);
-    const std::size_t channels = 4 * static_cast<std::size_t>(target.width);
     const std::uint64_t divisor =
         static_cast<std::uint64_t>(source.width) * static_cast<std::uint64_t>(source.height);
 
-    std::vector<std::uint32_t> rowSums(channels);
-    std::vector<std::uint64_t> acc(channels);
-    int reducedRow = -1;  // neighbouring target rows share their boundary source row
+    // Down first: the source rows of one target row summed per source column (at most 255 times
+    // the source height per channel, so 32 bits hold it); then across, in 64 bits.
+    const std::size_t sourceWidth = static_cast<std::size_t>(source.width);
+    std::vector<std::uint32_t> columnSums(4 * sourceWidth);
+    std::vector<std::uint64_t> lanes(sourceWidth + 1);
+    const auto fullWeight = static_cast<std::uint32_t>(target.height);
     for (int y = 0; y < target.height; ++y) {
-        std::fill(acc.begin(), acc.end(), 0);
-        int j = down.first[static_cast<std::size_t>(y)];
-        for (int k = down.begin[static_cast<std::size_t>(y)];
-             k < down.begin[static_cast<std::size_t>(y) + 1]; ++k, ++j) {
-            if (j != reducedRow) {
-                ReduceRow(source.pixels + j * source.stride, across, rowSums.data());
-                reducedRow = j;
+        const auto ty = static_cast<std::size_t>(y);
+        std::fill(columnSums.begin(), columnSums.end(), 0u);
+        int j = down.first[ty];
+        int unweighted = 0;
+        for (int k = down.begin[ty]; k < down.begin[ty + 1]; ++k, ++j) {
+            const std::uint32_t* row = source.pixels + j * source.stride;
+            const std::uint32_t weight = down.weight[static_cast<std::size_t>(k)];
+            if (weight != fullWeight) {
+                AddRow(row, sourceWidth, weight, columnSums.data());
+                continue;
             }
-            const std::uint64_t w = down.weight[static_cast<std::size_t>(k)];
-            for (std::size_t c = 0; c < channels; ++c) acc[c] += w * rowSums[c];
+            AddRowUnweighted(row, sourceWidth, lanes.data());
+            if (++unweighted == kRowsPerLane) {
+                FlushLanes(lanes.data(), sourceWidth, fullWeight, columnSums.data());
+                unweighted = 0;
+            }
         }
+        if (unweighted > 0) FlushLanes(lanes.data(), sourceWidth, fullWeight, columnSums.data());
         std::uint32_t* out = target.pixels + y * target.stride;
         for (std::size_t x = 0; x < static_cast<std::size_t>(target.width); ++x) {
-            out[x] = RoundedQuotient(acc[4 * x], divisor) |
-                     RoundedQuotient(acc[4 * x + 1], divisor) << 8 |
-                     RoundedQuotient(acc[4 * x + 2], divisor) << 16 |
-                     RoundedQuotient(acc[4 * x + 3], divisor) << 24;
+            std::uint64_t c0 = 0, c1 = 0, c2 = 0, c3 = 0;
+            const std::uint32_t* sums =
+                columnSums.data() + 4 * static_cast<std::size_t>(across.first[x]);
+            for (int k = across.begin[x]; k < across.begin[x + 1]; ++k, sums += 4) {
+                const std::uint64_t w = across.weight[static_cast<std::size_t>(k)];
+                c0 += w * sums[0];
+                c1 += w * sums[1];
+                c2 += w * sums[2];
+                c3 += w * sums[3];
+            }
+            out[x] = RoundedQuotient(c0, divisor) | RoundedQuotient(c1, divisor) << 8 |
+                     RoundedQuotient(c2, divisor) << 16 | RoundedQuotient(c3, divisor) << 24;
         }
     }
 }

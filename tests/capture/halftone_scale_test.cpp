@@ -111,5 +111,25 @@ TEST(halftone_scale_test, matches_the_plain_rule_on_random_sizes) {
     }
 }
 
+TEST(halftone_scale_test, many_rows_to_one_keep_every_unit) {
+    // Far more than 257 whole rows fall into one target row; with 255 everywhere no sum may wrap.
+    for (const int sh : {256, 257, 258, 600, 1031}) {
+        const std::vector<std::uint32_t> white(static_cast<std::size_t>(3 * sh), 0xFFFFFFFFu);
+        EXPECT_EQ(Scale(white, 3, sh, 2, 1), (std::vector<std::uint32_t>{0xFFFFFFFFu, 0xFFFFFFFFu}))
+            << sh;
+    }
+    std::mt19937 random(777);
+    std::uniform_int_distribution<std::uint32_t> pixel;
+    std::vector<std::uint32_t> source(5 * 700);
+    for (auto& p : source) p = pixel(random);
+    const auto target = Scale(source, 5, 700, 3, 2);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            EXPECT_EQ(target[static_cast<std::size_t>(y * 3 + x)],
+                      ReferencePixel(source, 5, 700, 3, 2, x, y));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tintwright
