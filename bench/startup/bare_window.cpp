@@ -1,0 +1,63 @@
+// The yardstick for the program's start-up: a plain Qt window holding the same controls, at the
+// same places, with no handlers, no start-up work and no services behind it.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "main_window/qt/main_form_layout.h"
+#include "main_window/qt/twips.h"
+
+using namespace tintwright;
+
+namespace {
+
+QWidget* MakePlain(const ControlSpec& spec, QWidget* parent) {
+    const QString caption =
+        QString::fromUtf8(spec.caption.data(), static_cast<qsizetype>(spec.caption.size()));
+    switch (spec.kind) {
+        case ControlKind::Frame:
+            return new QGroupBox(caption, parent);
+        case ControlKind::TextBox:
+            return new QLineEdit(caption, parent);
+        case ControlKind::Button:
+            return new QPushButton(caption, parent);
+        case ControlKind::Label:
+            return new QLabel(caption, parent);
+        case ControlKind::Picture:
+            return new QFrame(parent);
+        case ControlKind::Option:
+            return new QRadioButton(caption, parent);
+        case ControlKind::Check:
+            return new QCheckBox(caption, parent);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Bare window"));
+    window.setFixedSize(Pixels(kClientWidthTwips), Pixels(kClientHeightTwips));
+    for (const ControlSpec& spec : MainFormControls()) {
+        QWidget* parent =
+            spec.container.empty()
+                ? &window
+                : window.findChild<QWidget*>(QString::fromUtf8(
+                      spec.container.data(), static_cast<qsizetype>(spec.container.size())));
+        QWidget* control = MakePlain(spec, parent);
+        control->setObjectName(
+            QString::fromUtf8(spec.name.data(), static_cast<qsizetype>(spec.name.size())));
+        control->setGeometry(Pixels(spec.left), Pixels(spec.top), Pixels(spec.width),
+                             Pixels(spec.height));
+    }
+    window.show();
+    return app.exec();
+}
