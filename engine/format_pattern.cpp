@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/run_time.h"
@@ -67,14 +68,39 @@ std::size_t RoundedDigits(float magnitude, int places, Digits& digits) {
     return static_cast<std::size_t>(size);
 }
 
+// The same digits without the decimal expansion where that cannot matter: the shortest decimal
+// lies within half a unit in the last place of the single, so when the single is more than a
+// whole unit away from the halfway point between two results, both round alike and the scaled
+// binary value (exact in a double: 24 bits times 1000) can be rounded directly. Nothing where it
+// is that close, or too large for an integer.
+std::optional<std::size_t> RoundedDigitsDirectly(float magnitude, int places, Digits& digits) {
+    const double scale = places == 3 ? 1000.0 : 1.0;
+    const double scaled = static_cast<double>(magnitude) * scale;
+    if (!(scaled < 1e15)) return std::nullopt;
+    const double whole = std::floor(scaled);
+    const double unit =
+        (static_cast<double>(std::nextafter(magnitude, HUGE_VALF)) - magnitude) * scale;
+    if (std::fabs(scaled - whole - 0.5) <= unit) return std::nullopt;
+    const auto rounded = static_cast<std::uint64_t>(whole) + (scaled - whole > 0.5 ? 1 : 0);
+    if (rounded == 0) return 0;
+    return static_cast<std::size_t>(
+        std::to_chars(digits.data(), digits.data() + digits.size(), rounded).ptr - digits.data());
+}
+
 }  // namespace
 
 std::string FormatPattern(float value, Pattern pattern) {
     if (!std::isfinite(value)) throw OverflowError();
     const auto places = static_cast<std::size_t>(Places(pattern));
     Digits digits{};
-    const std::size_t count =
-        value == 0.0f ? 0 : RoundedDigits(std::fabs(value), static_cast<int>(places), digits);
+    std::size_t count = 0;
+    if (value != 0.0f) {
+        const float magnitude = std::fabs(value);
+        const int digit_places = static_cast<int>(places);
+        const std::optional<std::size_t> direct =
+            RoundedDigitsDirectly(magnitude, digit_places, digits);
+        count = direct ? *direct : RoundedDigits(magnitude, digit_places, digits);
+    }
     const std::size_t whole_size = count > places ? count - places : 0;
     const bool zero =
         std::all_of(digits.begin(), digits.begin() + count, [](char c) { return c == '0'; });
