@@ -10,7 +10,7 @@ PACKAGES=(
     cmake g++ make clang libclang-rt-14-dev clang-format
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libqt6svg6 qt6-qpa-plugins libgl-dev fonts-dejavu-core
-    xvfb xauth openbox xdotool wmctrl x11-utils xclip desktop-file-utils dpkg-dev file
+    xvfb xauth openbox xdotool wmctrl x11-utils xclip desktop-file-utils dpkg-dev file locales
 )
 JOBS=$(nproc 2>/dev/null || echo 2)
 
@@ -31,6 +31,13 @@ install_missing() {
     say "installing ${missing[*]}"
     apt-get update -qq
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The engine's locale test needs a locale whose decimal point is a comma.
+ensure_comma_locale() {
+    locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return 0
+    [ "$(id -u)" -eq 0 ] || return 0  # the test skips itself without one
+    localedef -i de_DE -f UTF-8 de_DE.UTF-8 2>/dev/null || true
 }
 
 configure_build() {  # dir, then extra cmake arguments
@@ -80,6 +87,7 @@ build)
     ;;
 test)
     install_missing
+    ensure_comma_locale
     check_format
     say "build"
     configure_build build
