@@ -91,6 +91,12 @@ read -r sw sh < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], 
 [ $((ox + 260 - sw / 2)) -le 40 ] && [ $((sw / 2 - ox - 260)) -le 40 ] || fail "not centred across"
 [ $((oy + 214 - sh / 2)) -le 40 ] && [ $((sh / 2 - oy - 214)) -le 40 ] || fail "not centred down"
 ! xprop -id "$window" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE || fail "the window can be maximized"
+client_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+[ "$(client_size)" = 521x429 ] || fail "the client area is $(client_size)"
+wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+maximized() { window_state | grep -q MAXIMIZED; }
+! poll 1 maximized || fail "a maximize request was granted"
+[ "$(client_size)" = 521x429 ] || fail "a maximize request resized the window to $(client_size)"
 
 expect_field TRGB0 "0.0"
 expect_field THTML0 "#000000"
