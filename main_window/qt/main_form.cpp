@@ -32,6 +32,7 @@ namespace {
 constexpr std::string_view kCloseQuestion = "Are you sure?";
 constexpr std::string_view kCloseTitle = "Exit";
 constexpr int kFontPixels = 10;
+constexpr int kSmallestFontPixels = 8;
 
 struct ArrayName {
     FieldArray array;
@@ -97,6 +98,19 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* parent) {
     return nullptr;
 }
 
+// Labels size themselves to their caption. This face runs wider than the one the window was
+// drawn up for, so a caption that would pass its frame's edge is set a pixel smaller at a time.
+void FitLabel(QWidget& label) {
+    label.adjustSize();
+    const int room = label.parentWidget()->contentsRect().right() - label.x();
+    QFont face = label.font();
+    while (label.width() > room && face.pixelSize() > kSmallestFontPixels) {
+        face.setPixelSize(face.pixelSize() - 1);
+        label.setFont(face);
+        label.adjustSize();
+    }
+}
+
 }  // namespace
 
 MainForm::MainForm(MainFormServices services) : services_(services) {
@@ -134,7 +148,7 @@ void MainForm::BuildControls() {
         control->setGeometry(Pixels(spec.left), Pixels(spec.top), Pixels(spec.width),
                              Pixels(spec.height));
         if (spec.kind == ControlKind::Label) {
-            control->adjustSize();  // labels size themselves to their caption
+            FitLabel(*control);
         }
         if (!spec.accessibleName.empty()) {
             control->setAccessibleName(FromView(spec.accessibleName));
