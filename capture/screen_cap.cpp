@@ -146,25 +146,27 @@ void ScreenCap::HideBothAndSettle() {
 }
 
 void ScreenCap::Command1_Click() {
-    platform::GrabStatus status = platform::GrabStatus::Failed;
+    platform::ScreenGrab shot;
     {
         const ShowAgain showAgain(mainForm_, this);
         HideBothAndSettle();
-        const platform::ScreenGrab shot = screen_.GrabPrimaryScreen();
-        status = shot.status;
-        if (status == platform::GrabStatus::Done) {
-            if (shot.image.isNull()) {
-                status = platform::GrabStatus::Failed;
-            } else {
-                grab_->SetPicture(shot.image);
-            }
-        }
+        shot = screen_.GrabPrimaryScreen();
     }
-    // Shown once both windows are back, so that the box has its owner on the screen.
-    if (status == platform::GrabStatus::Unavailable) {
-        messages_.Show(kUnavailableMessage, platform::box_flags::kErrorOk, kTitle);
-    } else if (status == platform::GrabStatus::Failed) {
-        messages_.Show(kFailedMessage, platform::box_flags::kErrorOk, kTitle);
+    // Scaled once both windows are back: they stay hidden only for the copy itself, and nothing
+    // repaints before this handler returns, so the old picture is never seen again.
+    if (shot.status == platform::GrabStatus::Done && shot.image.isNull()) {
+        shot.status = platform::GrabStatus::Failed;
+    }
+    switch (shot.status) {
+        case platform::GrabStatus::Done:
+            grab_->SetPicture(shot.image);
+            break;
+        case platform::GrabStatus::Unavailable:
+            messages_.Show(kUnavailableMessage, platform::box_flags::kErrorOk, kTitle);
+            break;
+        case platform::GrabStatus::Failed:
+            messages_.Show(kFailedMessage, platform::box_flags::kErrorOk, kTitle);
+            break;
     }
 }
 

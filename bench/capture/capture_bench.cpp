@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <cstdint>
 #include <vector>
 
@@ -44,6 +45,25 @@ void BM_HalftoneScale_4K_into_Grab(benchmark::State& state) {
 }
 BENCHMARK(BM_HalftoneScale_4K_into_Grab)->Unit(benchmark::kMillisecond);
 
+// How long the main window is off the screen, summed over the capture's hides and shows.
+class HiddenTime : public QObject {
+  public:
+    double totalMs = 0.0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) clock_.start();
+        if (event->type() == QEvent::Show && clock_.isValid()) {
+            totalMs += static_cast<double>(clock_.nsecsElapsed()) / 1e6;
+            clock_.invalidate();
+        }
+        return false;
+    }
+
+  private:
+    QElapsedTimer clock_;
+};
+
 void BM_GrabScreen_4K_whole_path(benchmark::State& state) {
     tintwright::platform::ScriptedScreenSource screen;
     tintwright::platform::ScriptedMessageBox messages;
@@ -54,10 +74,14 @@ void BM_GrabScreen_4K_whole_path(benchmark::State& state) {
     tintwright::ScreenCap cap(&mainForm, screen, messages, [](tintwright::PackedColor) {});
     cap.show();
     QApplication::processEvents();
+    HiddenTime hidden;
+    mainForm.installEventFilter(&hidden);
     for (auto _ : state) {
         cap.Command1_Click();
         QApplication::processEvents();  // the repaint of both windows shown again
     }
+    state.counters["hidden_ms"] =
+        benchmark::Counter(hidden.totalMs, benchmark::Counter::kAvgIterations);
     if (!messages.shown().empty()) state.SkipWithError("the scripted screen was not read");
 }
 BENCHMARK(BM_GrabScreen_4K_whole_path)->Unit(benchmark::kMillisecond);
