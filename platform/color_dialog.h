@@ -23,7 +23,7 @@ struct ChooseColorRecord {
 };
 
 class ColorDialog {
-public:
+  public:
     virtual ~ColorDialog() = default;
     virtual int ChooseColor(ChooseColorRecord& record) = 0;
 };

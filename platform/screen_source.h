@@ -14,7 +14,7 @@ struct ScreenGrab {
 };
 
 class ScreenSource {
-public:
+  public:
     virtual ~ScreenSource() = default;
     virtual ScreenGrab GrabPrimaryScreen() = 0;
 };
