@@ -77,6 +77,9 @@ bool RunBatch(std::istream& in, std::ostream& out, bool decimal, bool json) {
         if (buffer.size() >= kBlockSize) {
             out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
             buffer.clear();
+            if (!out) {
+                return false;  // nothing more could reach the output
+            }
         }
     }
     out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));

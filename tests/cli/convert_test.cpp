@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -250,6 +252,40 @@ TEST(convert_test, empty_batch_writes_nothing) {
     const Result result = Convert({}, "");
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, "");
+}
+
+// Stops taking output once a block of it could not be written, as a full disk would.
+class FailingAfter final : public std::streambuf {
+  public:
+    explicit FailingAfter(std::streamsize room) : room_(room) {}
+    std::streamsize taken = 0;
+
+  protected:
+    std::streamsize xsputn(const char*, std::streamsize n) override {
+        const std::streamsize take = std::min(n, room_ - taken);
+        taken += take;
+        return take;
+    }
+    int_type overflow(int_type c) override {
+        return xsputn(nullptr, 1) == 1 ? traits_type::not_eof(c) : traits_type::eof();
+    }
+
+  private:
+    std::streamsize room_;
+};
+
+TEST(convert_test, batch_stops_when_the_output_fails) {
+    std::string input;
+    for (int i = 0; i < 10000; ++i) {
+        input += "rgb\t1\t0\t0\n";
+    }
+    std::istringstream in(input);
+    FailingAfter sink(100);
+    std::ostream out(&sink);
+    std::ostringstream err;
+    EXPECT_EQ(RunConvert({}, in, out, err), 1);
+    EXPECT_EQ(err.str(), "tintwright-convert: reading the input or writing the output failed\n");
+    EXPECT_LT(in.tellg(), static_cast<std::streamoff>(input.size()));  // it did not read on
 }
 
 TEST(convert_test, output_that_cannot_be_written_is_a_failure) {
