@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 PACKAGES=(
     cmake g++ make clang libclang-rt-14-dev clang-format
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev libqt6svg6 qt6-qpa-plugins libgl-dev fonts-dejavu-core
+    qt6-base-dev libxcb1-dev libqt6svg6 qt6-qpa-plugins libgl-dev fonts-dejavu-core
     xvfb xauth openbox xdotool wmctrl x11-utils xclip desktop-file-utils dpkg-dev file locales
 )
 JOBS=$(nproc 2>/dev/null || echo 2)
