@@ -52,6 +52,12 @@ std::size_t Utf8SequenceLength(std::string_view text) {
     return length;
 }
 
+// Stands in a JSON string as it is.
+bool IsPlainAscii(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
+}
+
 void AppendControlEscape(std::string& out, unsigned char c) {
     static constexpr char kHex[] = "0123456789abcdef";
     switch (c) {
@@ -128,8 +134,13 @@ void AppendJsonString(std::string& out, std::string_view text) {
             out += static_cast<char>(c);
             ++i;
         } else if (c < 0x80) {
-            out += static_cast<char>(c);
-            ++i;
+            // Field texts are nearly always plain ASCII: take the whole run in one append.
+            std::size_t end = i + 1;
+            while (end < text.size() && IsPlainAscii(text[end])) {
+                ++end;
+            }
+            out.append(text.substr(i, end - i));
+            i = end;
         } else if (const std::size_t length = Utf8SequenceLength(text.substr(i))) {
             out.append(text.substr(i, length));
             i += length;
