@@ -49,11 +49,14 @@ click() {
     xdotool mousemove --sync $((ox + cx)) $((oy + cy)) click 1
 }
 
-# Entering a field selects its whole text: copy it and read the clipboard.
+# Copies a field's text and reads the clipboard, emptied first so that a copy that has not
+# landed yet reads as nothing rather than as the text before. Ctrl+A makes a retry on a field
+# that already has the focus select its text as well.
 field_is() {
     local name=$1 expected=$2 got
+    xclip -selection clipboard -i /dev/null
     click "$name"
-    xdotool key --clearmodifiers ctrl+c
+    xdotool key --clearmodifiers ctrl+a ctrl+c
     got=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)
     [ "$got" = "$expected" ]
 }
