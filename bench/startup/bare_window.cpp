@@ -17,10 +17,10 @@ using namespace tintwright;
 
 namespace {
 
-QWidget* MakePlain(const ControlSpec& spec, QWidget* parent) {
+QWidget* MakePlain(const ControlEntry& entry, QWidget* parent) {
     const QString caption =
-        QString::fromUtf8(spec.caption.data(), static_cast<qsizetype>(spec.caption.size()));
-    switch (spec.kind) {
+        QString::fromUtf8(entry.caption.data(), static_cast<qsizetype>(entry.caption.size()));
+    switch (entry.kind) {
         case ControlKind::Frame:
             return new QGroupBox(caption, parent);
         case ControlKind::TextBox:
@@ -46,17 +46,17 @@ int main(int argc, char* argv[]) {
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare window"));
     window.setFixedSize(Pixels(kClientWidthTwips), Pixels(kClientHeightTwips));
-    for (const ControlSpec& spec : MainFormControls()) {
+    for (const ControlEntry& entry : MainFormControls()) {
         QWidget* parent =
-            spec.container.empty()
+            entry.container.empty()
                 ? &window
                 : window.findChild<QWidget*>(QString::fromUtf8(
-                      spec.container.data(), static_cast<qsizetype>(spec.container.size())));
-        QWidget* control = MakePlain(spec, parent);
+                      entry.container.data(), static_cast<qsizetype>(entry.container.size())));
+        QWidget* control = MakePlain(entry, parent);
         control->setObjectName(
-            QString::fromUtf8(spec.name.data(), static_cast<qsizetype>(spec.name.size())));
-        control->setGeometry(Pixels(spec.left), Pixels(spec.top), Pixels(spec.width),
-                             Pixels(spec.height));
+            QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size())));
+        control->setGeometry(Pixels(entry.left), Pixels(entry.top), Pixels(entry.width),
+                             Pixels(entry.height));
     }
     window.show();
     return app.exec();

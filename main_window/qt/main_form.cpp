@@ -69,9 +69,9 @@ QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QWidget* MakeControl(const ControlSpec& spec, QWidget* parent) {
-    const QString caption = FromView(spec.caption);
-    switch (spec.kind) {
+QWidget* MakeControl(const ControlEntry& entry, QWidget* parent) {
+    const QString caption = FromView(entry.caption);
+    switch (entry.kind) {
         case ControlKind::Frame:
             return new QGroupBox(caption, parent);
         case ControlKind::TextBox: {
@@ -141,20 +141,20 @@ MainForm::~MainForm() { delete capture_.data(); }
 
 void MainForm::BuildControls() {
     std::vector<std::pair<int, QWidget*>> tabStops;
-    for (const ControlSpec& spec : MainFormControls()) {
-        QWidget* parent = spec.container.empty() ? this : Control(spec.container);
-        QWidget* control = MakeControl(spec, parent);
-        control->setObjectName(FromView(spec.name));
-        control->setGeometry(Pixels(spec.left), Pixels(spec.top), Pixels(spec.width),
-                             Pixels(spec.height));
-        if (spec.kind == ControlKind::Label) {
+    for (const ControlEntry& entry : MainFormControls()) {
+        QWidget* parent = entry.container.empty() ? this : Control(entry.container);
+        QWidget* control = MakeControl(entry, parent);
+        control->setObjectName(FromView(entry.name));
+        control->setGeometry(Pixels(entry.left), Pixels(entry.top), Pixels(entry.width),
+                             Pixels(entry.height));
+        if (entry.kind == ControlKind::Label) {
             FitLabel(*control);
         }
-        if (!spec.accessibleName.empty()) {
-            control->setAccessibleName(FromView(spec.accessibleName));
+        if (!entry.accessibleName.empty()) {
+            control->setAccessibleName(FromView(entry.accessibleName));
         }
         if (control->focusPolicy() != Qt::NoFocus) {
-            tabStops.emplace_back(spec.tab, control);
+            tabStops.emplace_back(entry.tab, control);
         }
     }
     std::sort(tabStops.begin(), tabStops.end(),

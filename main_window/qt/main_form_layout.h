@@ -13,7 +13,7 @@ inline constexpr int kClientHeightTwips = 6435;
 
 enum class ControlKind { Frame, TextBox, Button, Label, Picture, Option, Check };
 
-struct ControlSpec {
+struct ControlEntry {
     std::string_view name;
     ControlKind kind;
     std::string_view container;  // empty: the window itself
@@ -24,6 +24,6 @@ struct ControlSpec {
 };
 
 // Containers come before the controls they hold.
-std::span<const ControlSpec> MainFormControls();
+std::span<const ControlEntry> MainFormControls();
 
 }  // namespace tintwright

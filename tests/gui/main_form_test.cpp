@@ -22,8 +22,8 @@ using tintwright::testing::FormFixture;
 
 namespace {
 
-QString Name(const ControlSpec& spec) {
-    return QString::fromUtf8(spec.name.data(), static_cast<qsizetype>(spec.name.size()));
+QString Name(const ControlEntry& entry) {
+    return QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size()));
 }
 
 QString Caption(const QWidget* control) {
@@ -113,33 +113,33 @@ class MainFormTest : public QObject {
     void everyControlOfTheTable_data() {
         QTest::addColumn<int>("row");
         int row = 0;
-        for (const ControlSpec& spec : MainFormControls()) {
-            QTest::newRow(spec.name.data()) << row++;
+        for (const ControlEntry& entry : MainFormControls()) {
+            QTest::newRow(entry.name.data()) << row++;
         }
     }
 
     void everyControlOfTheTable() {
         QFETCH(int, row);
-        const ControlSpec& spec = MainFormControls()[static_cast<std::size_t>(row)];
+        const ControlEntry& entry = MainFormControls()[static_cast<std::size_t>(row)];
         FormFixture f;
-        QWidget* control = f.form.Control(spec.name);
+        QWidget* control = f.form.Control(entry.name);
         QVERIFY(control);
-        QCOMPARE(control->objectName(), Name(spec));
+        QCOMPARE(control->objectName(), Name(entry));
         const QWidget* expectedParent =
-            spec.container.empty() ? &f.form : f.form.Control(spec.container);
+            entry.container.empty() ? &f.form : f.form.Control(entry.container);
         QCOMPARE(control->parentWidget(), expectedParent);
-        QCOMPARE(control->pos(), QPoint(Pixels(spec.left), Pixels(spec.top)));
-        if (spec.kind != ControlKind::Label) {  // labels size themselves to their caption
-            QCOMPARE(control->size(), QSize(Pixels(spec.width), Pixels(spec.height)));
+        QCOMPARE(control->pos(), QPoint(Pixels(entry.left), Pixels(entry.top)));
+        if (entry.kind != ControlKind::Label) {  // labels size themselves to their caption
+            QCOMPARE(control->size(), QSize(Pixels(entry.width), Pixels(entry.height)));
         }
-        if (spec.kind != ControlKind::TextBox && spec.kind != ControlKind::Picture) {
-            QCOMPARE(Caption(control).toStdString(), std::string(spec.caption));
+        if (entry.kind != ControlKind::TextBox && entry.kind != ControlKind::Picture) {
+            QCOMPARE(Caption(control).toStdString(), std::string(entry.caption));
         }
-        const bool takesFocus = spec.kind == ControlKind::TextBox ||
-                                spec.kind == ControlKind::Button ||
-                                spec.kind == ControlKind::Option || spec.kind == ControlKind::Check;
+        const bool takesFocus =
+            entry.kind == ControlKind::TextBox || entry.kind == ControlKind::Button ||
+            entry.kind == ControlKind::Option || entry.kind == ControlKind::Check;
         QCOMPARE(control->focusPolicy() != Qt::NoFocus, takesFocus);
-        if (takesFocus || spec.kind == ControlKind::Picture) {
+        if (takesFocus || entry.kind == ControlKind::Picture) {
             QVERIFY(!control->accessibleName().isEmpty());
         }
     }
@@ -177,9 +177,9 @@ class MainFormTest : public QObject {
     void accessibleNamesAreUnique() {
         FormFixture f;
         QStringList names;
-        for (const ControlSpec& spec : MainFormControls()) {
-            const QString spoken = f.form.Control(spec.name)->accessibleName();
-            if (spec.kind != ControlKind::Label && spec.kind != ControlKind::Frame) {
+        for (const ControlEntry& entry : MainFormControls()) {
+            const QString spoken = f.form.Control(entry.name)->accessibleName();
+            if (entry.kind != ControlKind::Label && entry.kind != ControlKind::Frame) {
                 QVERIFY2(!names.contains(spoken), qPrintable(spoken));
                 names << spoken;
             }
@@ -188,12 +188,12 @@ class MainFormTest : public QObject {
 
     void tabOrderFollowsTheTable() {
         FormFixture f;
-        std::vector<const ControlSpec*> stops;
-        for (const ControlSpec& spec : MainFormControls()) {
-            if (f.form.Control(spec.name)->focusPolicy() != Qt::NoFocus) stops.push_back(&spec);
+        std::vector<const ControlEntry*> stops;
+        for (const ControlEntry& entry : MainFormControls()) {
+            if (f.form.Control(entry.name)->focusPolicy() != Qt::NoFocus) stops.push_back(&entry);
         }
         std::sort(stops.begin(), stops.end(),
-                  [](const ControlSpec* a, const ControlSpec* b) { return a->tab < b->tab; });
+                  [](const ControlEntry* a, const ControlEntry* b) { return a->tab < b->tab; });
         QCOMPARE(Name(*stops.front()), QStringLiteral("Command1"));
         QWidget* at = f.form.Control(stops.front()->name);
         for (std::size_t i = 1; i < stops.size(); ++i) {
