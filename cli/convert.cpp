@@ -32,6 +32,16 @@ int ConvertOnce(const Options& options, std::ostream& out, std::ostream& err) {
     if (panel == nullptr) {
         return WrongUsage(err, message);
     }
+    // The plain report separates texts with tabs and lines with line feeds; a typed text holding
+    // either would read back as other fields.
+    if (!options.json) {
+        for (const std::string_view text : texts) {
+            if (text.find_first_of("\t\r\n") != std::string_view::npos) {
+                return WrongUsage(err,
+                                  "a TEXT holds a tab or a line break; use --json for such texts");
+            }
+        }
+    }
     Window window = StartedWindow(options.decimal);
     if (const std::optional<std::string> failure = TypeAndTranslate(window, *panel, texts)) {
         // What the window would show in a box; nothing goes to standard output.

@@ -154,6 +154,10 @@ TEST(convert_test, wrong_usage_exits_2_with_the_usage) {
         {{"rgb", "1", "0", "0", "0"}, "tintwright-convert: rgb takes 3 texts (R G B), got 4"},
         {{"--hex", "rgb", "1", "0", "0"}, "tintwright-convert: unknown option \"--hex\""},
         {{"rgb", "-x", "0", "0"}, "tintwright-convert: unknown option \"-x\""},
+        {{"rgb", "0.5\t1", "0", "0"},
+         "tintwright-convert: a TEXT holds a tab or a line break; use --json for such texts"},
+        {{"html", "#FF\n8000"},
+         "tintwright-convert: a TEXT holds a tab or a line break; use --json for such texts"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.firstLine);
