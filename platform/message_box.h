@@ -20,7 +20,7 @@ inline constexpr int kNo = 7;
 }  // namespace box_result
 
 class MessageBox {
-public:
+  public:
     virtual ~MessageBox() = default;
     virtual int Show(std::string_view text, int flags, std::string_view title) = 0;
 };

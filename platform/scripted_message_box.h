@@ -12,7 +12,7 @@
 namespace tintwright::platform {
 
 class ScriptedMessageBox : public MessageBox {
-public:
+  public:
     struct Shown {
         std::string text;
         int flags;
@@ -34,7 +34,7 @@ public:
     const std::vector<Shown>& shown() const { return shown_; }
     void Clear() { shown_.clear(); }
 
-private:
+  private:
     std::deque<int> answers_;
     std::vector<Shown> shown_;
 };
