@@ -1,5 +1,6 @@
 #include "main_window/panel_commands.h"
 
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,12 @@ namespace {
 
 float ReadChannel(const PanelForm& form, FieldArray array, int index, NumericStyle style) {
     return ParseChannel(form.Text(array, index), style);
+}
+
+// A three-field panel read in field order.
+std::array<float, 3> ReadChannels(const PanelForm& form, FieldArray array, NumericStyle style) {
+    return {ReadChannel(form, array, 0, style), ReadChannel(form, array, 1, style),
+            ReadChannel(form, array, 2, style)};
 }
 
 void WriteRgbAndRefresh(PanelForm& form, ColorSlots& slots, const ColorTriple& rgb,
@@ -34,9 +41,7 @@ void ComputeHSV_Click(PanelForm& form, ColorSlots& slots) {
 
 void ComputeCMY_Click(PanelForm& form, ColorSlots& slots) {
     const NumericStyle style = CurrentStyle(form);
-    const float c = ReadChannel(form, FieldArray::TCMY, 0, style);
-    const float m = ReadChannel(form, FieldArray::TCMY, 1, style);
-    const float y = ReadChannel(form, FieldArray::TCMY, 2, style);
+    const auto [c, m, y] = ReadChannels(form, FieldArray::TCMY, style);
     WriteRgbAndRefresh(form, slots, CmyToRgb({c, m, y}), style);
 }
 
@@ -56,17 +61,13 @@ void ComputeCMYK_Click(PanelForm& form, ColorSlots& slots) {
 
 void ComputeYIQ_Click(PanelForm& form, ColorSlots& slots) {
     const NumericStyle style = CurrentStyle(form);
-    const float y = ReadChannel(form, FieldArray::TYIQ, 0, style);
-    const float i = ReadChannel(form, FieldArray::TYIQ, 1, style);
-    const float q = ReadChannel(form, FieldArray::TYIQ, 2, style);
+    const auto [y, i, q] = ReadChannels(form, FieldArray::TYIQ, style);
     WriteRgbAndRefresh(form, slots, YiqToRgb({y, i, q}), style);
 }
 
 void ComputeYUV_Click(PanelForm& form, ColorSlots& slots) {
     const NumericStyle style = CurrentStyle(form);
-    const float y = ReadChannel(form, FieldArray::TYUV, 0, style);
-    const float u = ReadChannel(form, FieldArray::TYUV, 1, style);
-    const float v = ReadChannel(form, FieldArray::TYUV, 2, style);
+    const auto [y, u, v] = ReadChannels(form, FieldArray::TYUV, style);
     WriteRgbAndRefresh(form, slots, YuvToRgb({y, u, v}), style);
 }
 
