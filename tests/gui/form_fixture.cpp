@@ -1,5 +1,7 @@
 #include "tests/gui/form_fixture.h"
 
+#include <QTest>
+
 namespace tintwright::testing {
 
 namespace {
@@ -17,6 +19,11 @@ QStringList FormFixture::Texts(FieldArray array) const {
         texts << QString::fromStdString(panels.Text(array, i));
     }
     return texts;
+}
+
+bool FormFixture::ShowAndActivate() {
+    form.show();
+    return QTest::qWaitForWindowActive(&form);
 }
 
 QStringList FormFixture::AllTexts() const {

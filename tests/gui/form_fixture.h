@@ -40,6 +40,9 @@ struct FormFixture {
         return qobject_cast<QAbstractButton*>(form.Control(name));
     }
 
+    // Shows the window and waits until it has the focus, as a user's window would.
+    bool ShowAndActivate();
+
     // Every panel field's text, TRGB(0) first, in the order of the form's field arrays.
     QStringList AllTexts() const;
     QStringList Texts(FieldArray array) const;

@@ -26,11 +26,6 @@ void Click(FormFixture& f, std::string_view button) {
     QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
 }
 
-bool ShowAndActivate(FormFixture& f) {
-    f.form.show();
-    return QTest::qWaitForWindowActive(&f.form);
-}
-
 PreviewSwatch& SwatchOf(FormFixture& f) {
     return *qobject_cast<PreviewSwatch*>(f.form.Control("Picture1"));
 }
@@ -67,7 +62,7 @@ class MainFormCommandsTest : public QObject {
         QFETCH(QStringList, rgb);
         QFETCH(QString, html);
         FormFixture f;
-        QVERIFY(ShowAndActivate(f));
+        QVERIFY(f.ShowAndActivate());
         for (int i = 0; i < typed.size(); ++i) {
             TypeInto(f, QStringLiteral("%1(%2)").arg(prefix).arg(i).toStdString(), typed[i]);
         }
@@ -80,7 +75,7 @@ class MainFormCommandsTest : public QObject {
 
     void translateRgbFillsEveryPanel() {
         FormFixture f;
-        QVERIFY(ShowAndActivate(f));
+        QVERIFY(f.ShowAndActivate());
         TypeInto(f, "TRGB(0)", "0.2");
         TypeInto(f, "TRGB(1)", "0.4");
         TypeInto(f, "TRGB(2)", "0.6");
@@ -93,7 +88,7 @@ class MainFormCommandsTest : public QObject {
 
     void swatchAfterRefreshAndRepaint() {
         FormFixture f;
-        QVERIFY(ShowAndActivate(f));
+        QVERIFY(f.ShowAndActivate());
         Click(f, "ColorOption(1)");
         TypeInto(f, "TRGB(0)", "1");
         TypeInto(f, "TRGB(1)", "0");
@@ -115,7 +110,7 @@ class MainFormCommandsTest : public QObject {
 
     void styleSwitchByClicking() {
         FormFixture f;
-        QVERIFY(ShowAndActivate(f));
+        QVERIFY(f.ShowAndActivate());
         TypeInto(f, "TRGB(0)", "0.5");
         Click(f, "ComputeRGB");
         Click(f, "NumberStyle(1)");
@@ -131,7 +126,7 @@ class MainFormCommandsTest : public QObject {
 
     void styleSwitchByKeyboard() {
         FormFixture f;
-        QVERIFY(ShowAndActivate(f));
+        QVERIFY(f.ShowAndActivate());
         f.Button("NumberStyle(0)")->setFocus();
         QTest::keyClick(f.Button("NumberStyle(0)"), Qt::Key_Down);
         QVERIFY(f.Button("NumberStyle(1)")->isChecked());
@@ -141,7 +136,7 @@ class MainFormCommandsTest : public QObject {
 
     void slotSwitchByClicking() {
         FormFixture f;
-        QVERIFY(ShowAndActivate(f));
+        QVERIFY(f.ShowAndActivate());
         Click(f, "ColorOption(1)");
         QCOMPARE(f.Texts(FieldArray::TRGB), (QStringList{"1.0", "1.0", "1.0"}));
         QCOMPARE(f.Texts(FieldArray::THTML), QStringList{"#FFFFFF"});
@@ -167,7 +162,7 @@ class MainFormCommandsTest : public QObject {
 
     void overflowLeavesEverythingUnchanged() {
         FormFixture f;
-        QVERIFY(ShowAndActivate(f));
+        QVERIFY(f.ShowAndActivate());
         Click(f, "NumberStyle(1)");
         TypeInto(f, "TRGB(0)", "40000");
         const QStringList texts = f.AllTexts();
@@ -185,7 +180,7 @@ class MainFormCommandsTest : public QObject {
 
     void refusedStyleSwitchPutsTheSelectionBack() {
         FormFixture f;
-        QVERIFY(ShowAndActivate(f));
+        QVERIFY(f.ShowAndActivate());
         TypeInto(f, "TRGB(0)", "200");  // 51000 as a byte: past the 16-bit range
         const QStringList texts = f.AllTexts();
         Click(f, "NumberStyle(1)");
@@ -202,7 +197,7 @@ class MainFormCommandsTest : public QObject {
 
     void htmlLengthFailureChangesNothing() {
         FormFixture f;
-        QVERIFY(ShowAndActivate(f));
+        QVERIFY(f.ShowAndActivate());
         TypeInto(f, "THTML(0)", "#FFF");
         const QStringList texts = f.AllTexts();
         Click(f, "ComputeHTML");
@@ -214,7 +209,7 @@ class MainFormCommandsTest : public QObject {
 
     void pickSeedsTheDialogAndTakesItsColor() {
         FormFixture f;
-        QVERIFY(ShowAndActivate(f));
+        QVERIFY(f.ShowAndActivate());
         f.colorDialog.SetNextColor(0x996633);  // R 0x33, G 0x66, B 0x99
         f.colorDialog.ChangeCustomColor(3, 0x0000FF);
         Click(f, "PickColor");

@@ -11,11 +11,6 @@ using tintwright::testing::FormFixture;
 
 namespace {
 
-bool ShowAndActivate(FormFixture& f) {
-    f.form.show();
-    return QTest::qWaitForWindowActive(&f.form);
-}
-
 void Click(FormFixture& f, std::string_view button) {
     QAbstractButton* b = f.Button(button);
     QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
@@ -34,7 +29,7 @@ class MainFormLifecycleTest : public QObject {
         FormFixture f;
         QStringList captionsWhileOpen;
         f.messages.onShow = [&] { captionsWhileOpen << f.form.windowTitle(); };
-        QVERIFY(ShowAndActivate(f));
+        QVERIFY(f.ShowAndActivate());
         for (int i = 0; i < 3; ++i) Click(f, "Command2");
         QCOMPARE(captionsWhileOpen, (QStringList{"Tintwright", "Tintwrong", "Tintwright"}));
         QCOMPARE(f.form.windowTitle(), QStringLiteral("Tintwright"));
@@ -59,7 +54,7 @@ class MainFormLifecycleTest : public QObject {
 
     void escapeFromAFieldIsAbout() {
         FormFixture f;
-        QVERIFY(ShowAndActivate(f));
+        QVERIFY(f.ShowAndActivate());
         QLineEdit* hue = f.Field("THSV(0)");
         hue->setFocus();
         QTest::keyClick(hue, Qt::Key_Escape);
@@ -71,7 +66,7 @@ class MainFormLifecycleTest : public QObject {
 
     void accessKeyClicksAbout() {
         FormFixture f;
-        QVERIFY(ShowAndActivate(f));
+        QVERIFY(f.ShowAndActivate());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
         // An access key presses the button visibly: the click follows a moment later.
         QTRY_COMPARE(f.messages.shown().size(), std::size_t{1});
@@ -80,7 +75,7 @@ class MainFormLifecycleTest : public QObject {
 
     void alwaysOnTopAsksTheWindowOrder() {
         FormFixture f;
-        QVERIFY(ShowAndActivate(f));
+        QVERIFY(f.ShowAndActivate());
         Click(f, "OnTop");
         Click(f, "OnTop");
         QCOMPARE(f.windowOrder.requests().size(), std::size_t{2});
@@ -92,7 +87,7 @@ class MainFormLifecycleTest : public QObject {
 
     void closeAnsweredNoKeepsEverything() {
         FormFixture f;
-        QVERIFY(ShowAndActivate(f));
+        QVERIFY(f.ShowAndActivate());
         Click(f, "CapButton");
         QPointer<ScreenCap> capture = f.form.CaptureWindow();
         QVERIFY(capture && capture->isVisible());
@@ -108,7 +103,7 @@ class MainFormLifecycleTest : public QObject {
 
     void closeAnsweredYesClosesTheHiddenCaptureWindowToo() {
         FormFixture f;
-        QVERIFY(ShowAndActivate(f));
+        QVERIFY(f.ShowAndActivate());
         Click(f, "CapButton");
         QPointer<ScreenCap> capture = f.form.CaptureWindow();
         capture->hide();
@@ -120,14 +115,14 @@ class MainFormLifecycleTest : public QObject {
 
     void closeBeforeAnyCaptureWindow() {
         FormFixture f;
-        QVERIFY(ShowAndActivate(f));
+        QVERIFY(f.ShowAndActivate());
         QVERIFY(f.form.close());  // nothing scripted: the box answers Yes
         QVERIFY(f.form.CaptureWindow() == nullptr);
     }
 
     void exitClosesTheCaptureWindowThenAsks() {
         FormFixture f;
-        QVERIFY(ShowAndActivate(f));
+        QVERIFY(f.ShowAndActivate());
         Click(f, "CapButton");
         QPointer<ScreenCap> capture = f.form.CaptureWindow();
         f.messages.onShow = [&] { QVERIFY(capture.isNull()); };
@@ -148,7 +143,7 @@ class MainFormLifecycleTest : public QObject {
 
     void grabShowsTheSameWindowAgain() {
         FormFixture f;
-        QVERIFY(ShowAndActivate(f));
+        QVERIFY(f.ShowAndActivate());
         Click(f, "CapButton");
         QPointer<ScreenCap> first = f.form.CaptureWindow();
         QVERIFY(first && first->isWindow() && first->parentWidget() == nullptr);

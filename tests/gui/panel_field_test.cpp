@@ -11,11 +11,6 @@ using tintwright::testing::FormFixture;
 
 namespace {
 
-bool ShowAndActivate(FormFixture& f) {
-    f.form.show();
-    return QTest::qWaitForWindowActive(&f.form);
-}
-
 void ClickAt(QWidget* widget, QPoint at) { QTest::mouseClick(widget, Qt::LeftButton, {}, at); }
 
 }  // namespace
@@ -25,7 +20,7 @@ class PanelFieldTest : public QObject {
   private slots:
     void tabSelectsTheWholeText() {
         FormFixture f;
-        QVERIFY(ShowAndActivate(f));
+        QVERIFY(f.ShowAndActivate());
         f.Field("TRGB(0)")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QLineEdit* green = f.Field("TRGB(1)");
@@ -46,7 +41,7 @@ class PanelFieldTest : public QObject {
     void clickSelectsTheWholeText() {
         QFETCH(QString, field);
         FormFixture f;
-        QVERIFY(ShowAndActivate(f));
+        QVERIFY(f.ShowAndActivate());
         QLineEdit* box = f.Field(field.toStdString());
         const QString text = box->text();
         ClickAt(box, QPoint(3, box->height() / 2));  // lands before the first character
@@ -58,7 +53,7 @@ class PanelFieldTest : public QObject {
 
     void secondClickPlacesTheCursor() {
         FormFixture f;
-        QVERIFY(ShowAndActivate(f));
+        QVERIFY(f.ShowAndActivate());
         QLineEdit* box = f.Field("TCMY(1)");
         ClickAt(box, box->rect().center());
         ClickAt(box, QPoint(box->width() - 3, box->height() / 2));
