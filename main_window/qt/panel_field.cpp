@@ -12,6 +12,11 @@ PanelField::PanelField(QWidget* parent) : QLineEdit(parent) { setMaxLength(INT_M
 
 void PanelField::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
+    // Closing the field's own context menu hands the focus back without the field being
+    // entered: selecting all then would make its Paste replace the whole text.
+    if (event->reason() == Qt::PopupFocusReason) {
+        return;
+    }
     SelectAllText(*this);
     selectOnRelease_ = event->reason() == Qt::MouseFocusReason;
 }

@@ -1,6 +1,8 @@
 // Entering a panel field selects its whole text, by Tab and by click, so the next keys replace
 // it; a click in a field that already has the focus places the cursor as usual.
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QTest>
 
 #include "main_window/qt/panel_field.h"
@@ -58,6 +60,24 @@ class PanelFieldTest : public QObject {
         ClickAt(box, box->rect().center());
         ClickAt(box, QPoint(box->width() - 3, box->height() / 2));
         QVERIFY(!box->hasSelectedText());
+    }
+
+    void pasteFromTheContextMenuGoesInAtTheCursor() {
+        FormFixture f;
+        QVERIFY(f.ShowAndActivate());
+        QLineEdit* box = f.Field("TRGB(0)");
+        box->setFocus();
+        box->setText(QStringLiteral("0.25"));
+        box->setCursorPosition(1);
+        QGuiApplication::clipboard()->setText(QStringLiteral("9"));
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(3, 3),
+                                    box->mapToGlobal(QPoint(3, 3)));
+        QApplication::sendEvent(box, &menuEvent);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_P);  // "&Paste"
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(box->text(), QStringLiteral("09.25"));
     }
 
     void fieldsHaveNoLengthLimit() {
