@@ -68,6 +68,7 @@ class ScreenCapTest : public QObject {
     void window_has_its_caption_size_and_flags();
     void controls_have_their_texts_and_places();
     void focus_order_is_grab_then_buttons();
+    void hint_fits_its_label_with_a_large_desktop_font();
     void centred_when_first_shown_only();
     void capture_scales_the_whole_screen_into_the_picture();
     void both_windows_hidden_at_the_copy_and_shown_main_first();
@@ -189,6 +190,20 @@ void ScreenCapTest::focus_order_is_grab_then_buttons() {
     QCOMPARE(order, (QStringList{"Grab", "Command1", "Command2", "Command3"}));
     QCOMPARE(w, &cap_->Grab());
     QCOMPARE(cap_->focusWidget(), &cap_->Grab());
+}
+
+void ScreenCapTest::hint_fits_its_label_with_a_large_desktop_font() {
+    const QFont desktop = QApplication::font();
+    QFont large = desktop;
+    large.setPointSize(14);
+    QApplication::setFont(large);
+    ScreenCap cap(mainForm_.get(), screen_, messages_, {});
+    QApplication::setFont(desktop);
+    const auto* label = cap.findChild<QLabel*>(QStringLiteral("Label1"));
+    const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 10000),
+                                                           Qt::TextWordWrap, label->text());
+    QVERIFY2(needed.height() <= label->height(), qPrintable(QString::number(needed.height())));
+    QVERIFY(needed.width() <= label->width());
 }
 
 void ScreenCapTest::centred_when_first_shown_only() {
