@@ -3,35 +3,19 @@
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
-#include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "main_window/qt/main_form.h"
+#include "platform/display_check.h"
 #include "platform/qt_color_dialog.h"
 #include "platform/qt_message_box.h"
 #include "platform/qt_screen_source.h"
 #include "platform/qt_window_order.h"
 
-namespace {
-
-bool Set(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0';
-}
-
-// Qt would abort with a long plugin message when it finds no display; one line says it better.
-bool HasDisplay() {
-#if defined(__linux__)
-    return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("QT_QPA_PLATFORM");
-#else
-    return true;
-#endif
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
-    if (!HasDisplay()) {
-        std::fputs("tintwright: no display: neither DISPLAY nor WAYLAND_DISPLAY is set\n", stderr);
+    if (const std::optional<std::string> reason = tintwright::platform::NoDisplayReason()) {
+        std::fprintf(stderr, "tintwright: no display: %s\n", reason->c_str());
         return 1;
     }
     QApplication app(argc, argv);

@@ -247,6 +247,7 @@ void MainForm::CapButton_Click() {
     }
     capture_->show();
     capture_->raise();
+    capture_->activateWindow();
 }
 
 void MainForm::PickColor_Click() {
