@@ -16,8 +16,7 @@ float ByteQuotient(PackedColor byte) {
 void ScreenCapOk(PanelForm& form, ColorSlots& slots, PackedColor picked) {
     const ColorTriple rgb{ByteQuotient(picked), ByteQuotient(picked / 256),
                           ByteQuotient(picked / 65536)};
-    WriteRgbFields(form, rgb, CurrentStyle(form));
-    ComputeRGB_Click(form, slots);
+    WriteRgbAndRefresh(form, slots, rgb);
 }
 
 }  // namespace tintwright

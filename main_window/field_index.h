@@ -2,6 +2,8 @@
 // The panel fields laid out one after another, TRGB first, so that a form can keep every text
 // in one flat array.
 
+#include <array>
+#include <cstddef>
 #include <stdexcept>
 
 #include "main_window/panel_form.h"
@@ -9,6 +11,15 @@
 namespace tintwright {
 
 inline constexpr int kFieldTotal = 20;
+
+inline constexpr std::array<FieldArray, kFieldArrayCount> kFieldArrays = {
+    FieldArray::TRGB, FieldArray::THSV, FieldArray::TCMY, FieldArray::TCMYK,
+    FieldArray::TYIQ, FieldArray::TYUV, FieldArray::THTML};
+
+// Where a form keeps the selection of each option group.
+constexpr std::size_t GroupPosition(OptionGroup group) {
+    return group == OptionGroup::NumberStyle ? 0 : 1;
+}
 
 constexpr int FieldOffset(FieldArray array) {
     switch (array) {

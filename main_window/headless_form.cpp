@@ -5,8 +5,6 @@
 namespace tintwright {
 namespace {
 
-int GroupPosition(OptionGroup group) { return group == OptionGroup::NumberStyle ? 0 : 1; }
-
 void CheckOption(int index) {
     if (index != 0 && index != 1) {
         throw std::out_of_range("no such option button");
@@ -33,12 +31,12 @@ void HeadlessForm::SetText(FieldArray array, int index, std::string_view text) {
 
 bool HeadlessForm::Selected(OptionGroup group, int index) const {
     CheckOption(index);
-    return selected_[static_cast<std::size_t>(GroupPosition(group))] == index;
+    return selected_[GroupPosition(group)] == index;
 }
 
 void HeadlessForm::Select(OptionGroup group, int index) {
     CheckOption(index);
-    selected_[static_cast<std::size_t>(GroupPosition(group))] = index;
+    selected_[GroupPosition(group)] = index;
 }
 
 }  // namespace tintwright

@@ -22,12 +22,6 @@ std::array<float, 3> ReadChannels(const PanelForm& form, FieldArray array, Numer
             ReadChannel(form, array, 2, style)};
 }
 
-void WriteRgbAndRefresh(PanelForm& form, ColorSlots& slots, const ColorTriple& rgb,
-                        NumericStyle style) {
-    WriteRgbFields(form, rgb, style);
-    ComputeRGB_Click(form, slots);
-}
-
 }  // namespace
 
 void ComputeHSV_Click(PanelForm& form, ColorSlots& slots) {
@@ -36,13 +30,13 @@ void ComputeHSV_Click(PanelForm& form, ColorSlots& slots) {
     const float h = ToSingle(LeadingNumber(form.Text(FieldArray::THSV, 0)));
     const float s = ReadChannel(form, FieldArray::THSV, 1, style);
     const float v = ReadChannel(form, FieldArray::THSV, 2, style);
-    WriteRgbAndRefresh(form, slots, HsvToRgb({h, s, v}), style);
+    WriteRgbAndRefresh(form, slots, HsvToRgb({h, s, v}));
 }
 
 void ComputeCMY_Click(PanelForm& form, ColorSlots& slots) {
     const NumericStyle style = CurrentStyle(form);
     const auto [c, m, y] = ReadChannels(form, FieldArray::TCMY, style);
-    WriteRgbAndRefresh(form, slots, CmyToRgb({c, m, y}), style);
+    WriteRgbAndRefresh(form, slots, CmyToRgb({c, m, y}));
 }
 
 void ComputeCMYK_Click(PanelForm& form, ColorSlots& slots) {
@@ -62,13 +56,13 @@ void ComputeCMYK_Click(PanelForm& form, ColorSlots& slots) {
 void ComputeYIQ_Click(PanelForm& form, ColorSlots& slots) {
     const NumericStyle style = CurrentStyle(form);
     const auto [y, i, q] = ReadChannels(form, FieldArray::TYIQ, style);
-    WriteRgbAndRefresh(form, slots, YiqToRgb({y, i, q}), style);
+    WriteRgbAndRefresh(form, slots, YiqToRgb({y, i, q}));
 }
 
 void ComputeYUV_Click(PanelForm& form, ColorSlots& slots) {
     const NumericStyle style = CurrentStyle(form);
     const auto [y, u, v] = ReadChannels(form, FieldArray::TYUV, style);
-    WriteRgbAndRefresh(form, slots, YuvToRgb({y, u, v}), style);
+    WriteRgbAndRefresh(form, slots, YuvToRgb({y, u, v}));
 }
 
 void ComputeHTML_Click(PanelForm& form, ColorSlots& slots, platform::MessageBox& box) {
@@ -77,7 +71,7 @@ void ComputeHTML_Click(PanelForm& form, ColorSlots& slots, platform::MessageBox&
         box.Show(kHtmlLengthMessage, platform::box_flags::kErrorOk, "Error");
         return;
     }
-    WriteRgbAndRefresh(form, slots, color->unit, CurrentStyle(form));
+    WriteRgbAndRefresh(form, slots, color->unit);
 }
 
 void NumberStyle_Click(PanelForm& form, ColorSlots& slots, int /*index*/) {
@@ -96,7 +90,7 @@ void ColorOption_Click(PanelForm& form, ColorSlots& slots, int index) {
         throw std::out_of_range("no such color slot");
     }
     const ColorTriple slot = slots[static_cast<std::size_t>(index)];
-    WriteRgbAndRefresh(form, slots, slot, CurrentStyle(form));
+    WriteRgbAndRefresh(form, slots, slot);
 }
 
 }  // namespace tintwright

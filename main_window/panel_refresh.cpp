@@ -44,10 +44,9 @@ NumericStyle CurrentStyle(const PanelForm& form) {
                                                       : NumericStyle::FloatingPoint;
 }
 
-void WriteRgbFields(PanelForm& form, const ColorTriple& rgb, NumericStyle style) {
-    form.SetText(FieldArray::TRGB, 0, FormatChannel(rgb.r, style));
-    form.SetText(FieldArray::TRGB, 1, FormatChannel(rgb.g, style));
-    form.SetText(FieldArray::TRGB, 2, FormatChannel(rgb.b, style));
+void WriteRgbAndRefresh(PanelForm& form, ColorSlots& slots, const ColorTriple& rgb) {
+    WriteChannels(form, FieldArray::TRGB, {rgb.r, rgb.g, rgb.b}, CurrentStyle(form));
+    ComputeRGB_Click(form, slots);
 }
 
 void ComputeRGB_Click(PanelForm& form, ColorSlots& slots) {

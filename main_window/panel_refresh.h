@@ -13,8 +13,8 @@ int ActiveSlot(const PanelForm& form);
 NumericStyle CurrentStyle(const PanelForm& form);
 
 // How every command hands a color to the refresh: R, G, B into TRGB(0), TRGB(1), TRGB(2), in
-// that order, with FormatChannel in `style`.
-void WriteRgbFields(PanelForm& form, const ColorTriple& rgb, NumericStyle style);
+// that order, with FormatChannel in the current style, then the refresh reads them back.
+void WriteRgbAndRefresh(PanelForm& form, ColorSlots& slots, const ColorTriple& rgb);
 
 // Throws OverflowError where a text or a derived value leaves its range; run it through
 // RunCommand (command_guard.h) so that nothing is left half written.

@@ -14,8 +14,7 @@ void PickColor_Click(PanelForm& form, ColorSlots& slots, platform::CustomColors&
         return;
     }
     // The chosen color reaches the slot only through the RGB texts, as every color does.
-    WriteRgbFields(form, UnpackColor(record.rgbResult), CurrentStyle(form));
-    ComputeRGB_Click(form, slots);
+    WriteRgbAndRefresh(form, slots, UnpackColor(record.rgbResult));
 }
 
 }  // namespace tintwright

@@ -3,13 +3,7 @@
 namespace tintwright {
 namespace {
 
-constexpr std::array<FieldArray, kFieldArrayCount> kArrays = {
-    FieldArray::TRGB, FieldArray::THSV, FieldArray::TCMY, FieldArray::TCMYK,
-    FieldArray::TYIQ, FieldArray::TYUV, FieldArray::THTML};
-
 constexpr std::array<OptionGroup, 2> kGroups = {OptionGroup::NumberStyle, OptionGroup::ColorOption};
-
-std::size_t GroupPosition(OptionGroup group) { return group == OptionGroup::NumberStyle ? 0 : 1; }
 
 }  // namespace
 
@@ -30,7 +24,7 @@ bool StagedForm::Selected(OptionGroup group, int index) const {
 void StagedForm::Select(OptionGroup group, int index) { selected_[GroupPosition(group)] = index; }
 
 void StagedForm::Commit() {
-    for (const FieldArray array : kArrays) {
+    for (const FieldArray array : kFieldArrays) {
         for (int index = 0; index < FieldCount(array); ++index) {
             const auto& staged = texts_[static_cast<std::size_t>(FieldPosition(array, index))];
             if (staged && *staged != base_.Text(array, index)) {

@@ -7,8 +7,7 @@ namespace tintwright {
 void LoadColors(PanelForm& form, ColorSlots& slots) {
     slots[kInnerSlot] = {0.0f, 0.0f, 0.0f};
     slots[kOuterSlot] = {1.0f, 1.0f, 1.0f};
-    WriteRgbFields(form, slots[kInnerSlot], CurrentStyle(form));
-    ComputeRGB_Click(form, slots);
+    WriteRgbAndRefresh(form, slots, slots[kInnerSlot]);
 }
 
 platform::CustomColors GrayRampCustomColors() {

@@ -2,15 +2,9 @@
 
 #include <QTest>
 
+#include "main_window/field_index.h"
+
 namespace tintwright::testing {
-
-namespace {
-
-constexpr FieldArray kArrays[] = {FieldArray::TRGB,  FieldArray::THSV, FieldArray::TCMY,
-                                  FieldArray::TCMYK, FieldArray::TYIQ, FieldArray::TYUV,
-                                  FieldArray::THTML};
-
-}  // namespace
 
 QStringList FormFixture::Texts(FieldArray array) const {
     QStringList texts;
@@ -28,7 +22,7 @@ bool FormFixture::ShowAndActivate() {
 
 QStringList FormFixture::AllTexts() const {
     QStringList texts;
-    for (FieldArray array : kArrays) texts << Texts(array);
+    for (FieldArray array : kFieldArrays) texts << Texts(array);
     return texts;
 }
 
