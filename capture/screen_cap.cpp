@@ -14,6 +14,7 @@
 
 #include "capture/color_swatch.h"
 #include "capture/picture_box.h"
+#include "main_window/qt/twips.h"
 
 namespace tintwright {
 namespace {
@@ -25,10 +26,6 @@ constexpr char kHint[] =
 constexpr char kUnavailableMessage[] =
     "This session does not allow reading the screen, so nothing was captured.";
 constexpr char kFailedMessage[] = "The screen could not be copied, so nothing was captured.";
-
-// The face the window is drawn up for, as the main window's: with the desktop's own, often
-// larger, the hint would run past the bottom of its label.
-constexpr int kFontPixels = 10;
 
 // How long a capture waits at most for the window system to take both windows off the screen.
 constexpr qint64 kUnmapWaitMs = 500;
@@ -85,7 +82,7 @@ ScreenCap::ScreenCap(QWidget* mainForm, platform::ScreenSource& screen,
     setWindowTitle(QString::fromLatin1(kTitle));
     setFixedSize(571, 315);
     QFont face = font();
-    face.setPixelSize(kFontPixels);
+    face.setPixelSize(kLayoutFontPixels);
     setFont(face);
 
     // Made first, so that it is first in the focus order and takes the focus when shown.

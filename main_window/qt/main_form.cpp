@@ -31,7 +31,6 @@ namespace {
 
 constexpr std::string_view kCloseQuestion = "Are you sure?";
 constexpr std::string_view kCloseTitle = "Exit";
-constexpr int kFontPixels = 10;
 constexpr int kSmallestFontPixels = 8;
 
 struct ArrayName {
@@ -118,10 +117,8 @@ MainForm::MainForm(MainFormServices services) : services_(services) {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(Pixels(kClientWidthTwips), Pixels(kClientHeightTwips));
-    // The window is drawn up for an 8-point face at 96 dots an inch; a larger one would not fit
-    // its captions into their boxes.
     QFont face = font();
-    face.setPixelSize(kFontPixels);
+    face.setPixelSize(kLayoutFontPixels);
     setFont(face);
     BuildControls();
     WireEvents();
