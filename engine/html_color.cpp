@@ -7,36 +7,16 @@
 
 #include "engine/conversions.h"
 #include "engine/run_time.h"
+#include "engine/utf8.h"
 
 namespace tintwright {
 namespace {
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// Bytes taken by the character at the front of a non-empty text. Only well-formed UTF-8 makes a
-// character of several bytes; any other byte counts as one character by itself.
+// Bytes taken by the character at the front of a non-empty text: any byte that does not start a
+// well-formed sequence counts as one character by itself.
 std::size_t CharacterSize(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t size = 1;
-    unsigned char low = 0x80;   // the range allowed for the second byte excludes overlong forms,
-    unsigned char high = 0xBF;  // surrogates and values above U+10FFFF
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        size = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        size = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        size = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    }
-    if (size == 1 || text.size() < size || byte(1) < low || byte(1) > high) return 1;
-    for (std::size_t i = 2; i < size; ++i) {
-        if (!IsContinuation(byte(i))) return 1;
-    }
-    return size;
+    const std::size_t length = Utf8SequenceLength(text);
+    return length == 0 ? 1 : length;
 }
 
 }  // namespace
