@@ -1,5 +1,7 @@
 #include "capture/color_swatch.h"
 
+#include "platform/qt_packed_color.h"
+
 namespace tintwright {
 
 ColorSwatch::ColorSwatch(QWidget* parent) : QLabel(parent) {
@@ -11,14 +13,12 @@ ColorSwatch::ColorSwatch(QWidget* parent) : QLabel(parent) {
 
 void ColorSwatch::SetColor(PackedColor color) {
     QPalette colors = palette();
-    colors.setColor(QPalette::Window,
-                    QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
+    colors.setColor(QPalette::Window, platform::ToQColor(color));
     setPalette(colors);
 }
 
 PackedColor ColorSwatch::Color() const {
-    const QColor color = palette().color(QPalette::Window);
-    return color.red() + color.green() * 256 + color.blue() * 65536;
+    return platform::ToPacked(palette().color(QPalette::Window));
 }
 
 }  // namespace tintwright

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "capture/halftone_scale.h"
+#include "platform/qt_packed_color.h"
 
 namespace tintwright {
 namespace {
@@ -29,7 +30,7 @@ PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     picture_ = QImage(contentsRect().size(), QImage::Format_RGB32);
-    picture_.fill(QColor(kBlankColor & 0xFF, (kBlankColor >> 8) & 0xFF, kBlankColor >> 16));
+    picture_.fill(platform::ToQColor(kBlankColor));
 }
 
 void PictureBox::SetPicture(const QImage& screen) {
@@ -46,8 +47,7 @@ std::optional<PackedColor> PictureBox::ColorAt(QPointF clientPoint) const {
     const double x = std::floor(clientPoint.x());
     const double y = std::floor(clientPoint.y());
     if (x < 0 || y < 0 || x >= picture_.width() || y >= picture_.height()) return std::nullopt;
-    const QRgb pixel = picture_.pixel(static_cast<int>(x), static_cast<int>(y));
-    return qRed(pixel) + qGreen(pixel) * 256 + qBlue(pixel) * 65536;
+    return platform::ToPacked(picture_.pixelColor(static_cast<int>(x), static_cast<int>(y)));
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {

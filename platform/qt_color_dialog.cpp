@@ -5,16 +5,10 @@
 #include <QTemporaryDir>
 #include <cstddef>
 
+#include "platform/qt_packed_color.h"
+
 namespace tintwright::platform {
 namespace {
-
-QColor ToQColor(PackedColor packed) {
-    return QColor(packed & 0xFF, (packed >> 8) & 0xFF, (packed >> 16) & 0xFF);
-}
-
-PackedColor ToPacked(const QColor& color) {
-    return color.red() + color.green() * 256 + color.blue() * 65536;
-}
 
 // QColorDialog reads its custom colors from QSettings(UserScope, "QtProject") when its shared
 // data is first made, falling back to the system scope, and writes them back whenever a dialog

@@ -3,14 +3,11 @@
 #include <QPainter>
 
 #include "main_window/qt/twips.h"
+#include "platform/qt_packed_color.h"
 
 namespace tintwright {
 
 namespace {
-
-QColor ToQColor(PackedColor packed) {
-    return QColor(packed & 0xFF, (packed >> 8) & 0xFF, (packed >> 16) & 0xFF);
-}
 
 // A twip coordinate lands in the pixel that holds it; the box's corners are both inside it,
 // as a filled box's are.
@@ -44,12 +41,12 @@ void PreviewSwatch::Render() {
         image_.fill(palette().color(backgroundRole()));
         return;
     }
-    image_.fill(ToQColor(swatch_.background));
+    image_.fill(platform::ToQColor(swatch_.background));
     const QRect box = QRect(QPoint(PixelOf(swatch_.x1), PixelOf(swatch_.y1)),
                             QPoint(PixelOf(swatch_.x2), PixelOf(swatch_.y2)))
                           .normalized();
     QPainter painter(&image_);
-    painter.fillRect(box, ToQColor(swatch_.box));
+    painter.fillRect(box, platform::ToQColor(swatch_.box));
 }
 
 void PreviewSwatch::resizeEvent(QResizeEvent* event) {
