@@ -1,6 +1,7 @@
 // The "0.0##", "0" and "00" patterns and the hexadecimal text of a byte. A single is written from
-// its shortest round-trip decimal, rounded on its decimal digits, so that 1.0005f, whose shortest
-// form is 1.0005, gives "1.001" although the binary value lies just below the half.
+// its seven-significant-digit decimal (the precision a single holds, as "%.7g" shows it), rounded
+// on those digits: a typed 1.0005, stored just below the half, gives "1.001", and no digit that a
+// single does not carry is shown or rounded on (3445.000488f gives "3445.0", not "3445.001").
 
 #include <algorithm>
 #include <array>
@@ -23,14 +24,18 @@ int Places(Pattern pattern) { return pattern == Pattern::OneToThreeDecimals ? 3 
 constexpr std::size_t kMaxDigits = 48;
 using Digits = std::array<char, kMaxDigits>;
 
+// The significant digits a single holds, and so the digits it is written from.
+constexpr int kSignificantDigits = 7;
+
 // The digits of the value with exactly `places` digits after the point (not written), rounded
 // halves away from zero; the digits before them have no leading zeros and may be none. Gives
 // how many there are.
 std::size_t RoundedDigits(float magnitude, int places, Digits& digits) {
-    std::array<char, 32> scientific{};  // "d.ddde+XX"
-    const char* const end = std::to_chars(scientific.data(), scientific.data() + scientific.size(),
-                                          magnitude, std::chars_format::scientific)
-                                .ptr;
+    std::array<char, 32> scientific{};  // "d.dddddde+XX"
+    const char* const end =
+        std::to_chars(scientific.data(), scientific.data() + scientific.size(), magnitude,
+                      std::chars_format::scientific, kSignificantDigits - 1)
+            .ptr;
     const char* e = std::find(static_cast<const char*>(scientific.data()), end, 'e');
     int size = 0;
     for (const char* p = scientific.data(); p != e; ++p) {
@@ -68,28 +73,29 @@ std::size_t RoundedDigits(float magnitude, int places, Digits& digits) {
     return static_cast<std::size_t>(size);
 }
 
-// The same digits without the decimal expansion where that cannot matter: the shortest decimal
-// lies within half a unit in the last place of the single, so when the single is more than a
-// whole unit away from the halfway point between two results, both round alike and the scaled
-// binary value (exact in a double: 24 bits times 1000) can be rounded directly. Nothing where it
-// is that close, or too large for an integer.
+// Half a unit in the seventh significant digit is at most 5e-7 of the value; the rest is room for
+// the rounding of the bound itself.
+constexpr double kSevenDigitReach = 6e-7;
+
+// The same digits without the decimal expansion where it cannot matter: the seven-digit decimal
+// lies within half a unit in its last digit of the single, so when the single is farther than that
+// from the halfway point between two results, both round alike and the scaled binary value (exact
+// in a double: 24 bits times 1000) can be rounded directly. Nothing where it is that close, which
+// every value too large for an integer is (its reach passes half a place).
 std::optional<std::size_t> RoundedDigitsDirectly(float magnitude, int places, Digits& digits) {
     const double scale = places == 3 ? 1000.0 : 1.0;
     const double scaled = static_cast<double>(magnitude) * scale;
-    if (!(scaled < 1e15)) return std::nullopt;
     const double whole = std::floor(scaled);
-    const double unit =
-        (static_cast<double>(std::nextafter(magnitude, HUGE_VALF)) - magnitude) * scale;
-    if (std::fabs(scaled - whole - 0.5) <= unit) return std::nullopt;
+    if (std::fabs(scaled - whole - 0.5) <= scaled * kSevenDigitReach) return std::nullopt;
     const auto rounded = static_cast<std::uint64_t>(whole) + (scaled - whole > 0.5 ? 1 : 0);
     if (rounded == 0) return 0;
     return static_cast<std::size_t>(
         std::to_chars(digits.data(), digits.data() + digits.size(), rounded).ptr - digits.data());
 }
 
-}  // namespace
+enum class Path { Shortcut, SevenDigits };
 
-std::string FormatPattern(float value, Pattern pattern) {
+std::string FormatSingle(float value, Pattern pattern, Path path) {
     if (!std::isfinite(value)) throw OverflowError();
     const auto places = static_cast<std::size_t>(Places(pattern));
     Digits digits{};
@@ -98,7 +104,8 @@ std::string FormatPattern(float value, Pattern pattern) {
         const float magnitude = std::fabs(value);
         const int digit_places = static_cast<int>(places);
         const std::optional<std::size_t> direct =
-            RoundedDigitsDirectly(magnitude, digit_places, digits);
+            path == Path::Shortcut ? RoundedDigitsDirectly(magnitude, digit_places, digits)
+                                   : std::nullopt;
         count = direct ? *direct : RoundedDigits(magnitude, digit_places, digits);
     }
     const std::size_t whole_size = count > places ? count - places : 0;
@@ -124,6 +131,16 @@ std::string FormatPattern(float value, Pattern pattern) {
         for (std::size_t i = 0; i < fraction_size; ++i) text[n++] = fraction[i];
     }
     return std::string(text.data(), n);
+}
+
+}  // namespace
+
+std::string FormatPattern(float value, Pattern pattern) {
+    return FormatSingle(value, pattern, Path::Shortcut);
+}
+
+std::string FormatPatternBySevenDigits(float value, Pattern pattern) {
+    return FormatSingle(value, pattern, Path::SevenDigits);
 }
 
 std::string FormatPattern(std::int32_t value, Pattern pattern) {

@@ -43,9 +43,13 @@ enum class Pattern {
     TwoDigitWhole,       // "00": 2 "02"
 };
 
-// Formats the single as its shortest round-trip decimal, rounded to the pattern's places with
-// halves away from zero. A value that rounds to zero is written without a minus sign.
+// Formats the single as its seven-significant-digit decimal (as "%.7g" writes it: the precision a
+// single holds), rounded to the pattern's places with halves away from zero. A value that rounds
+// to zero is written without a minus sign.
 std::string FormatPattern(float value, Pattern pattern);
+// The same text, always found through the seven digits, where FormatPattern skips them wherever
+// the rounding cannot depend on them: the reference the checks compare FormatPattern with.
+std::string FormatPatternBySevenDigits(float value, Pattern pattern);
 std::string FormatPattern(std::int32_t value, Pattern pattern);
 
 // Uppercase, no leading zeros: 0 "0", 15 "F", 128 "80".

@@ -2,6 +2,7 @@
 // Invariants shared by the fuzz targets. A broken invariant aborts, which libFuzzer reports as a
 // crash with the input that caused it.
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -45,8 +46,9 @@ inline bool WellFormed(std::string_view text, Pattern pattern) {
     return fraction.size() == 1 || fraction.back() != '0';
 }
 
-// The text reads back within half the last place shown of the value. The places are rounded on
-// the single's shortest decimal, which may lie up to half an ulp from the single itself.
+// The text is the single's seven-digit decimal rounded to the places shown: it reads back within
+// half the last place of that decimal. The shortcut past the digits gives the same text as the
+// way through them.
 inline void CheckPattern(float value, Pattern pattern) {
     std::string text;
     try {
@@ -56,10 +58,18 @@ inline void CheckPattern(float value, Pattern pattern) {
         return;
     }
     Check(WellFormed(text, pattern), "a pattern text is malformed");
+    Check(text == FormatPatternBySevenDigits(value, pattern),
+          "the shortcut and the seven digits disagree");
+    char digits[32];  // "%.7g"
+    const char* const end =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 7).ptr;
+    double decimal = 0.0;
+    std::from_chars(digits, end, decimal);
     const double half_place = pattern == Pattern::OneToThreeDecimals ? 0.0005 : 0.5;
-    const double slack = std::fabs(static_cast<double>(value)) * 0x1p-23 + 1e-12;
-    Check(std::fabs(LeadingNumber(text) - static_cast<double>(value)) <= half_place + slack,
-          "a pattern text does not read back to its value");
+    // Room for the doubles the two decimals are read into.
+    const double slack = std::fabs(decimal) * 0x1p-50 + 1e-12;
+    Check(std::fabs(LeadingNumber(text) - decimal) <= half_place + slack,
+          "a pattern text is not its seven digits rounded");
 }
 
 // A channel text reads back in its own style to the value it shows.

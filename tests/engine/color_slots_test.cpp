@@ -135,6 +135,8 @@ TEST(format_channel_test, plain_is_never_scaled) {
     EXPECT_EQ(FormatPlain(std::int16_t{127}), "127.0");
     EXPECT_EQ(FormatPlain(std::int16_t{-32768}), "-32768.0");
     EXPECT_EQ(FormatPlain(0.0000001192093f), "0.0");
+    EXPECT_EQ(FormatPlain(240.0015f), "240.002");  // as typed, though stored just below the half
+    EXPECT_EQ(FormatPlain(3445.000488f), "3445.0");
 }
 
 TEST(parse_channel_test, decimal_rounds_to_a_byte_then_scales) {

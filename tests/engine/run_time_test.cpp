@@ -220,7 +220,10 @@ TEST(pattern_test, one_to_three_decimals) {
         {1.0f, "1.0"},
         {0.123456f, "0.123"},
         {-0.299f, "-0.299"},
-        {1.0005f, "1.001"},  // rounded on its shortest decimal, not on its binary value
+        {1.0005f, "1.001"},  // rounded on its seven digits, not on its binary value
+        {0.1235f, "0.124"},
+        {0.5019608f, "0.502"},
+        {0.0014999998f, "0.002"},  // 0.001500000: a single cannot tell it from 0.0015
         {0.0005f, "0.001"},
         {0.0004999f, "0.0"},
         {0.9995f, "1.0"},
@@ -230,11 +233,38 @@ TEST(pattern_test, one_to_three_decimals) {
         {0.1f, "0.1"},
         {1e-10f, "0.0"},
         {1e10f, "10000000000.0"},
-        {16777216.0f, "16777216.0"},
         {1e38f, "100000000000000000000000000000000000000.0"},
+        // Nothing beyond the seven digits a single holds is shown or rounded on.
+        {3445.000488f, "3445.0"},
+        {-3445.000488f, "-3445.0"},
+        {1424.563476f, "1424.563"},
+        {999999.94f, "999999.9"},
+        {16777216.0f, "16777220.0"},
+        {123456792.0f, "123456800.0"},
+        {kMaxSingle, "340282300000000000000000000000000000000.0"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatPattern(c.value, Pattern::OneToThreeDecimals), c.expected) << c.value;
+    }
+}
+
+// Below 10000 every text of the pattern has at most seven digits, and each is the text of its own
+// single: whatever is typed with up to three places comes back as typed. Every text up to 256
+// (the unit values, the bytes and just beyond them), then a sample up to the last, "9999.999".
+TEST(pattern_test, texts_of_three_places_come_back_as_typed) {
+    constexpr std::int32_t kEvery = 256'000;
+    constexpr std::int32_t kLast = 9'999'999;
+    constexpr std::int32_t kStride = 769;  // prime, so that the sample meets every last digit
+    static_assert((kLast - kEvery) % kStride == 0, "the sample ends on the last text");
+    for (std::int32_t thousandths = 0; thousandths <= kLast;
+         thousandths += thousandths < kEvery ? 1 : kStride) {
+        std::string fraction = std::to_string(1000 + thousandths % 1000).substr(1);
+        while (fraction.size() > 1 && fraction.back() == '0') fraction.pop_back();
+        const std::string text = std::to_string(thousandths / 1000) + "." + fraction;
+        const float value = ToSingle(LeadingNumber(text));
+        ASSERT_EQ(FormatPattern(value, Pattern::OneToThreeDecimals), text);
+        if (thousandths > 0)
+            ASSERT_EQ(FormatPattern(-value, Pattern::OneToThreeDecimals), "-" + text);
     }
 }
 
@@ -252,7 +282,7 @@ TEST(pattern_test, negative_that_rounds_to_zero_has_no_sign) {
 TEST(pattern_test, whole_numbers) {
     const FormatCase whole[] = {
         {1.0f, "1"}, {0.5f, "1"},   {1.5f, "2"},  {2.5f, "3"},       {-2.5f, "-3"},
-        {0.0f, "0"}, {12.0f, "12"}, {0.49f, "0"}, {1234.4f, "1234"},
+        {0.0f, "0"}, {12.0f, "12"}, {0.49f, "0"}, {1234.4f, "1234"}, {123456792.0f, "123456800"},
     };
     for (const auto& c : whole) EXPECT_EQ(FormatPattern(c.value, Pattern::Whole), c.expected);
     const FormatCase two_digits[] = {

@@ -220,5 +220,53 @@ TEST(panel_commands_test, translate_writes_the_active_slot_only) {
     EXPECT_EQ(w.form.LastPreview()->box, 0x000000);
 }
 
+// Large results show the seven digits a single holds and no digit beyond them, nor a rounding on
+// one: 3445.000488 is "3445.0", not "3445.001".
+TEST(panel_commands_test, large_results_show_seven_significant_digits) {
+    struct Case {
+        void (*translate)(PanelForm&, ColorSlots&);
+        FieldArray panel;
+        Texts typed;
+        FieldArray shown;
+        int index;
+        const char* text;
+    };
+    const Case cases[] = {
+        {ComputeYIQ_Click,
+         FieldArray::TYIQ,
+         {"&hDa", "&h47", "&hd75.5"},
+         FieldArray::TYIQ,
+         2,
+         "3445.0"},
+        {ComputeYIQ_Click,
+         FieldArray::TYIQ,
+         {"&h620", "&H9E", "&HB&h1"},
+         FieldArray::TRGB,
+         2,
+         "1424.563"},
+        {ComputeRGB_Click,
+         FieldArray::TRGB,
+         {"123456789", "0", "0"},
+         FieldArray::THSV,
+         2,
+         "123456800.0"},
+        {ComputeCMYK_Click,
+         FieldArray::TCMYK,
+         {"1e-30", "0.873223", "-3.4028234e38", "0.365"},
+         FieldArray::TRGB,
+         2,
+         "340282300000000000000000000000000000000.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed[0] + " " + c.typed[1] + " " + c.typed[2]);
+        PanelWindow w;
+        for (std::size_t i = 0; i < c.typed.size(); ++i) {
+            w.form.SetText(c.panel, static_cast<int>(i), c.typed[i]);
+        }
+        c.translate(w.form, w.slots);
+        EXPECT_EQ(w.form.Text(c.shown, c.index), c.text);
+    }
+}
+
 }  // namespace
 }  // namespace tintwright
