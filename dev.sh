@@ -47,9 +47,13 @@ configure_build() {  # dir, then extra cmake arguments
     cmake --build "$dir" -j "$JOBS"
 }
 
+# The sources as git tracks them, listed without git (an unpacked archive has none): everything
+# but the folders .gitignore names.
 check_format() {
     say "clang-format"
-    git ls-files '*.cpp' '*.h' | xargs -r clang-format --dry-run --Werror
+    find . \( -path './build*' -o -path './.git' -o -path './.cache' \) -prune -o \
+        -type f \( -name '*.cpp' -o -name '*.h' \) -print0 |
+        xargs -0 -r clang-format --dry-run --Werror
 }
 
 run_tests() {  # dir, then extra ctest arguments
