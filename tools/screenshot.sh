@@ -29,7 +29,6 @@ frame=$(xwininfo -children -id "$window" | awk '/Parent window id:/ {print $4}')
 # Take pictures until two in a row agree: by then the window has painted itself fully.
 previous=
 for _ in $(seq 50); do
-    import -window "$frame" "$scratch/shot.png"
     current=$(import -window "$frame" rgb:- | md5sum)
     [ "$current" = "$previous" ] && break
     previous=$current
