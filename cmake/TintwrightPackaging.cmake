@@ -12,6 +12,11 @@ string(REPEAT 0 ${minor_zeros} minor_pad)
 string(REPEAT 0 ${revision_zeros} revision_pad)
 set(CPACK_PACKAGE_VERSION
     "${PROJECT_VERSION_MAJOR}.${minor_pad}${PROJECT_VERSION_MINOR}.${revision_pad}${PROJECT_VERSION_PATCH}")
+# The newest entry of the changelog names the version being packaged.
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog newest_entry LIMIT_COUNT 1)
+if(NOT newest_entry MATCHES "^tintwright \\(${CPACK_PACKAGE_VERSION}\\) ")
+    message(FATAL_ERROR "packaging/changelog: the newest entry is not ${CPACK_PACKAGE_VERSION}")
+endif()
 set(CPACK_PACKAGE_CONTACT "The Tintwright developers <tintwright@example.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://tintwright.example.org")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY tintwright)
@@ -25,8 +30,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt finds its platform and icon plugins at run time, out of sight of dpkg-shlibdeps: the X11
 # platform and the SVG icon engine for the window's icon.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
-set(CPACK_PACKAGE_DESCRIPTION "Shows one color at once in RGB, HSV, CMY, CMYK, YIQ, YUV and as \
-an HTML color; any panel can be the starting point. Includes tintwright-convert for the command \
-line.")
+# Lines of the long description as Debian shows them, within its 80 columns.
+set(CPACK_PACKAGE_DESCRIPTION "Shows one color at once in RGB, HSV, CMY, CMYK, YIQ, YUV and
+as an HTML color; any panel can be the starting point. Colors also come
+from the color dialog or from a copy of the screen. Includes
+tintwright-convert, the same conversions on the command line.")
 
 include(CPack)

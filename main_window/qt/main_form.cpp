@@ -17,6 +17,7 @@
 #include "capture/screen_cap.h"
 #include "main_window/pick_color.h"
 #include "main_window/qt/about_texts.h"
+#include "main_window/qt/caption_on_line_style.h"
 #include "main_window/qt/main_form_layout.h"
 #include "main_window/qt/panel_field.h"
 #include "main_window/qt/preview_swatch.h"
@@ -72,7 +73,7 @@ QWidget* MakeControl(const ControlEntry& entry, QWidget* parent) {
     const QString caption = FromView(entry.caption);
     switch (entry.kind) {
         case ControlKind::Frame:
-            return new QGroupBox(caption, parent);
+            return NewFrame(caption, parent);
         case ControlKind::TextBox: {
             auto* field = new PanelField(parent);
             field->setText(caption);
