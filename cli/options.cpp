@@ -51,8 +51,8 @@ std::string_view UsageText() {
            "  -h, --help     show this text\n"
            "  -V, --version  show the version\n"
            "\n"
-           "Exit status: 0 done, 1 a conversion failed (message on standard error) or the output\n"
-           "could not be written, 2 wrong usage.\n";
+           "Exit status: 0 done, 1 a conversion failed (message on standard error), the input\n"
+           "or the output failed or memory ran out, 2 wrong usage.\n";
 }
 
 std::string_view VersionText() { return "tintwright-convert " TINTWRIGHT_VERSION_TEXT "\n"; }
