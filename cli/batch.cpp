@@ -1,10 +1,13 @@
 #include "cli/batch.h"
 
+#include <new>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/line_reader.h"
 #include "cli/panel_input.h"
 #include "cli/report.h"
 
@@ -15,76 +18,129 @@ namespace {
 // small enough to stay in cache.
 constexpr std::size_t kBlockSize = 64 * 1024;
 
-// Splits at tabs into reused storage; views point into `line`.
-void SplitFields(std::string_view line, std::vector<std::string_view>& fields) {
+// The answers so far; `done` marks where the last whole answer ends.
+class Answers {
+  public:
+    explicit Answers(std::ostream& out) : out_(out) { buffer_.reserve(kBlockSize + 1024); }
+    std::string& buffer() { return buffer_; }
+    void EndAnswer() { done_ = buffer_.size(); }
+    // Sends the whole answers; false once the output has failed.
+    bool Send() {
+        buffer_.resize(done_);  // shrinking: no allocation, even when memory has run out
+        out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+        out_.flush();
+        buffer_.clear();
+        done_ = 0;
+        return static_cast<bool>(out_);
+    }
+    bool Full() const { return done_ >= kBlockSize; }
+
+  private:
+    std::ostream& out_;
+    std::string buffer_;
+    std::size_t done_ = 0;
+};
+
+// Splits at tabs into reused storage; views point into `line`. False past kMaxFields.
+bool SplitFields(std::string_view line, std::vector<std::string_view>& fields) {
     fields.clear();
     std::size_t start = 0;
-    while (true) {
+    while (fields.size() < kMaxFields) {
         const std::size_t tab = line.find('\t', start);
         if (tab == std::string_view::npos) {
             fields.push_back(line.substr(start));
-            return;
+            return true;
         }
         fields.push_back(line.substr(start, tab - start));
         start = tab + 1;
     }
+    return false;
 }
 
-void AppendError(std::string& out, std::string_view message, bool json) {
-    if (json) {
-        AppendJsonError(out, message);
-        return;
+// Converts one line after another, each from the same start-up.
+class LineConverter {
+  public:
+    LineConverter(bool decimal, bool json)
+        : started_(StartedWindow(decimal)), scratch_(started_), json_(json) {
+        fields_.reserve(kMaxFields);
     }
-    out += "error\t";
-    out += message;
-    out += "\n\n";
-}
 
-}  // namespace
-
-bool RunBatch(std::istream& in, std::ostream& out, bool decimal, bool json) {
-    // Every line starts from the same start-up, so it is worked out once and copied.
-    const Window started = StartedWindow(decimal);
-    Window scratch = started;
-    std::string line;
-    std::string buffer;
-    std::string message;
-    std::vector<std::string_view> fields;
-    buffer.reserve(kBlockSize + 1024);
-
-    while (std::getline(in, line)) {
-        std::string_view text = line;
+    void AppendAnswer(std::string& out, LineKind kind, std::string_view text) {
         if (!text.empty() && text.back() == '\r') {
             text.remove_suffix(1);  // CRLF input
         }
-        SplitFields(text, fields);
-        const std::span<const std::string_view> texts = std::span(fields).subspan(1);
-        const Panel* panel = ResolvePanel(fields.front(), texts.size(), message);
-        if (panel == nullptr) {
-            AppendError(buffer, message, json);
-        } else {
-            scratch = started;
-            if (const std::optional<std::string> failure =
-                    TypeAndTranslate(scratch, *panel, texts)) {
-                AppendError(buffer, *failure, json);
-            } else if (json) {
-                AppendJsonReport(buffer, scratch.form);
-            } else {
-                AppendPlainReport(buffer, scratch.form);
-                buffer += '\n';
-            }
+        if (kind == LineKind::TooLong) {
+            return AppendError(out, tooLong_);
         }
-        if (buffer.size() >= kBlockSize) {
-            out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-            buffer.clear();
-            if (!out) {
-                return false;  // nothing more could reach the output
-            }
+        // The plain report separates lines with line feeds; a carriage return echoed into it
+        // (in a text, or the panel name of an error) would read back as a line break.
+        if (!json_ && text.find('\r') != std::string_view::npos) {
+            return AppendError(out, "the line holds a carriage return; use --json for such texts");
+        }
+        if (!SplitFields(text, fields_)) {
+            return AppendError(out, tooManyFields_);
+        }
+        const Panel* panel = ResolvePanel(fields_.front(), fields_.size() - 1, message_);
+        if (panel == nullptr) {
+            return AppendError(out, message_);
+        }
+        scratch_ = started_;
+        const auto texts = std::span<const std::string_view>(fields_).subspan(1);
+        if (const std::optional<std::string> failure = TypeAndTranslate(scratch_, *panel, texts)) {
+            AppendError(out, *failure);
+        } else if (json_) {
+            AppendJsonReport(out, scratch_.form);
+        } else {
+            AppendPlainReport(out, scratch_.form);
+            out += '\n';
         }
     }
-    out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    out.flush();
-    return !in.bad() && static_cast<bool>(out);
+
+  private:
+    void AppendError(std::string& out, std::string_view message) const {
+        if (json_) {
+            AppendJsonError(out, message);
+            return;
+        }
+        out += "error\t";
+        out += message;
+        out += "\n\n";
+    }
+
+    const Window started_;
+    Window scratch_;
+    bool json_;
+    std::vector<std::string_view> fields_;
+    std::string message_;
+    const std::string tooLong_ =
+        "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes";
+    const std::string tooManyFields_ =
+        "the line has more than " + std::to_string(kMaxFields) + " fields";
+};
+
+}  // namespace
+
+BatchResult RunBatch(std::istream& in, std::ostream& out, bool decimal, bool json) {
+    LineConverter converter(decimal, json);
+    LineReader reader(in, kMaxLineBytes);
+    Answers answers(out);
+    std::uint64_t answered = 0;
+    const auto sendBeforeWaiting = [&answers] { return answers.Send(); };
+    try {
+        for (LineKind kind; (kind = reader.Next(sendBeforeWaiting)) != LineKind::End;) {
+            converter.AppendAnswer(answers.buffer(), kind, reader.line());
+            answers.EndAnswer();
+            ++answered;
+            if (answers.Full() && !answers.Send()) {
+                return {BatchEnd::StreamFailed, answered};
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        answers.Send();
+        return {BatchEnd::OutOfMemory, answered};
+    }
+    const bool sent = answers.Send();
+    return {sent && !in.bad() ? BatchEnd::Done : BatchEnd::StreamFailed, answered};
 }
 
 }  // namespace tintwright::cli

@@ -15,14 +15,21 @@ constexpr int kDone = 0;
 constexpr int kFailed = 1;
 constexpr int kWrongUsage = 2;
 
+// One line naming the problem, and where the whole usage is.
 int WrongUsage(std::ostream& err, std::string_view message) {
-    err << kProgramName << ": " << message << '\n' << UsageText();
+    err << kProgramName << ": " << message << "\nTry '" << kProgramName << " --help'.\n";
     return kWrongUsage;
 }
 
 int WriteError(std::ostream& err) {
     err << kProgramName << ": the output could not be written\n";
     return kFailed;
+}
+
+int WriteText(std::ostream& out, std::ostream& err, std::string_view text) {
+    out << text;
+    out.flush();
+    return out ? kDone : WriteError(err);
 }
 
 int ConvertOnce(const Options& options, std::ostream& out, std::ostream& err) {
@@ -54,9 +61,7 @@ int ConvertOnce(const Options& options, std::ostream& out, std::ostream& err) {
     } else {
         AppendPlainReport(report, window.form);
     }
-    out << report;
-    out.flush();
-    return out ? kDone : WriteError(err);
+    return WriteText(out, err, report);
 }
 
 }  // namespace
@@ -68,18 +73,27 @@ int RunConvert(std::span<const std::string_view> args, std::istream& in, std::os
         return WrongUsage(err, *wrong);
     }
     if (options.help) {
-        out << UsageText();
-        out.flush();
-        return out ? kDone : WriteError(err);
+        return WriteText(out, err, UsageText());
+    }
+    if (options.version) {
+        return WriteText(out, err, VersionText());
     }
     if (!options.operands.empty()) {
         return ConvertOnce(options, out, err);
     }
-    if (!RunBatch(in, out, options.decimal, options.json)) {
-        err << kProgramName << ": reading the input or writing the output failed\n";
-        return kFailed;
+    const BatchResult result = RunBatch(in, out, options.decimal, options.json);
+    switch (result.end) {
+        case BatchEnd::Done:
+            return kDone;
+        case BatchEnd::StreamFailed:
+            err << kProgramName << ": reading the input or writing the output failed\n";
+            return kFailed;
+        case BatchEnd::OutOfMemory:
+            err << kProgramName << ": out of memory at line " << result.answered + 1
+                << "; the answers to the lines before it were written\n";
+            return kFailed;
     }
-    return kDone;
+    return kFailed;
 }
 
 }  // namespace tintwright::cli

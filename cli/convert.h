@@ -1,7 +1,7 @@
 #pragma once
 // tintwright-convert as a function, so that tests run it in-process: `args` are the arguments
-// after the program name; gives the exit status (0 done, 1 a conversion failed or the output
-// could not be written, 2 wrong usage).
+// after the program name; gives the exit status (0 done, 1 a conversion failed, the input could
+// not be read, the output could not be written or a batch ran out of memory, 2 wrong usage).
 
 #include <istream>
 #include <ostream>

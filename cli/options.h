@@ -16,6 +16,7 @@ struct Options {
     bool decimal = false;
     bool json = false;
     bool help = false;
+    bool version = false;
     std::vector<std::string_view> operands;  // PANEL and its TEXTs, or none for a batch
 };
 
@@ -24,5 +25,8 @@ std::optional<std::string> ParseOptions(std::span<const std::string_view> args, 
 
 // The usage text, several lines, each ending in "\n".
 std::string_view UsageText();
+
+// "tintwright-convert 1.02": the program and the project's version as the window shows it.
+std::string_view VersionText();
 
 }  // namespace tintwright::cli

@@ -70,7 +70,8 @@ BENCHMARK_CAPTURE(BM_Translate, yuv, PanelCommand::ComputeYUV, FieldArray::TYUV,
                   {"0.363", "0.237", "-0.163"});
 BENCHMARK_CAPTURE(BM_Translate, html, PanelCommand::ComputeHTML, FieldArray::THTML, {"#336699"});
 
-// Batch input made on demand: `lines` lines taken in turn from a small mix of panels.
+// Batch input made on demand: `lines` lines taken in turn from a small mix of panels. The next
+// line is always ready, as in a file or a busy pipe, so answers go out in whole blocks.
 class GeneratedLines final : public std::streambuf {
   public:
     explicit GeneratedLines(long lines) : left_(lines) {}
@@ -85,6 +86,9 @@ class GeneratedLines final : public std::streambuf {
         --left_;
         setg(buffer_.data(), buffer_.data(), buffer_.data() + line.size());
         return traits_type::to_int_type(buffer_[0]);
+    }
+    std::streamsize showmanyc() override {
+        return traits_type::eq_int_type(underflow(), traits_type::eof()) ? -1 : egptr() - gptr();
     }
 
   private:

@@ -1,5 +1,7 @@
 #include "cli/convert.h"
 
+#include "cli/batch.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -142,39 +144,44 @@ TEST(convert_test, one_shot_failures_go_to_standard_error) {
     }
 }
 
-TEST(convert_test, wrong_usage_exits_2_with_the_usage) {
+TEST(convert_test, wrong_usage_exits_2_with_one_line_and_a_pointer_to_the_help) {
     struct Case {
         std::vector<std::string_view> args;
-        std::string firstLine;
+        std::string problem;
     };
     const Case cases[] = {
-        {{"lab", "1", "2", "3"}, "tintwright-convert: unknown panel \"lab\""},
-        {{"cmyk", "1", "2", "3"}, "tintwright-convert: cmyk takes 4 texts (C M Y K), got 3"},
-        {{"html"}, "tintwright-convert: html takes 1 text (HTML), got 0"},
-        {{"rgb", "1", "0", "0", "0"}, "tintwright-convert: rgb takes 3 texts (R G B), got 4"},
-        {{"--hex", "rgb", "1", "0", "0"}, "tintwright-convert: unknown option \"--hex\""},
-        {{"rgb", "-x", "0", "0"}, "tintwright-convert: unknown option \"-x\""},
+        {{"lab", "1", "2", "3"}, "unknown panel \"lab\""},
+        {{"cmyk", "1", "2", "3"}, "cmyk takes 4 texts (C M Y K), got 3"},
+        {{"html"}, "html takes 1 text (HTML), got 0"},
+        {{"rgb", "1", "0", "0", "0"}, "rgb takes 3 texts (R G B), got 4"},
+        {{"--hex", "rgb", "1", "0", "0"}, "unknown option \"--hex\""},
+        {{"rgb", "-x", "0", "0"}, "unknown option \"-x\""},
+        {{"-v"}, "unknown option \"-v\""},
         {{"rgb", "0.5\t1", "0", "0"},
-         "tintwright-convert: a TEXT holds a tab or a line break; use --json for such texts"},
-        {{"html", "#FF\n8000"},
-         "tintwright-convert: a TEXT holds a tab or a line break; use --json for such texts"},
+         "a TEXT holds a tab or a line break; use --json for such texts"},
+        {{"html", "#FF\n8000"}, "a TEXT holds a tab or a line break; use --json for such texts"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.firstLine);
+        SCOPED_TRACE(c.problem);
         const Result result = Convert(c.args);
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(FirstLine(result.err), c.firstLine);
-        EXPECT_NE(result.err.find("\nusage: tintwright-convert [--decimal] [--json] PANEL"),
-                  std::string::npos);
+        EXPECT_EQ(result.err,
+                  "tintwright-convert: " + c.problem + "\nTry 'tintwright-convert --help'.\n");
     }
 }
 
-TEST(convert_test, help_goes_to_standard_output) {
+TEST(convert_test, help_and_version_go_to_standard_output) {
     for (const std::string_view option : {"--help", "-h"}) {
         const Result result = Convert({option});
         EXPECT_EQ(result.status, 0);
         EXPECT_EQ(result.out.rfind("usage: tintwright-convert", 0), 0u);
+        EXPECT_EQ(result.err, "");
+    }
+    for (const std::string_view option : {"--version", "-V"}) {
+        const Result result = Convert({"rgb", option});  // wherever it stands
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out, "tintwright-convert 1.02\n");
         EXPECT_EQ(result.err, "");
     }
 }
@@ -238,7 +245,54 @@ TEST(convert_test, batch_reports_failures_and_goes_on) {
 
 TEST(convert_test, batch_crlf_is_stripped_from_the_last_text_only) {
     EXPECT_EQ(Convert({}, "rgb\t1\t0\t0\r\n").out, Convert({}, "rgb\t1\t0\t0\n").out);
-    EXPECT_EQ(FirstLine(Convert({}, "rgb\t1\t0\t0\r\r\n").out), "RGB\t1\t0\t0\r");
+    EXPECT_EQ(FirstLine(Convert({"--json"}, "rgb\t1\t0\t0\r\r\n").out),
+              FirstLine(Convert({"--json", "rgb", "1", "0", "0\r"}).out));
+}
+
+// Lines that a hostile or careless writer sends: each gets its error entry, and the next line is
+// still converted.
+TEST(convert_test, batch_answers_malformed_lines_and_goes_on) {
+    const std::string limit(kMaxLineBytes - 5, 'x');  // with "html\t", exactly the limit
+    const std::string tabs(kMaxFields - 1, '\t');
+    const std::string carriageReturn =
+        "error\tthe line holds a carriage return; use --json for such texts";
+    const std::string tooLong = "error\tthe line is longer than 1048576 bytes";
+    struct Case {
+        std::string line;
+        std::string plain;  // the answer's first line
+        std::string json;
+    };
+    const Case cases[] = {
+        {"rgb\t0.5\r\t0\t0\n", carriageReturn, "{\"RGB\": [\"0.5\\r\", \"0\", \"0\"], "},
+        {"rgb\t1\t0\t0\r\r\n", carriageReturn, "{\"RGB\": [\"1\", \"0\", \"0\\r\"], "},
+        {"\rrgb\t1\t0\t0\n", carriageReturn, "{\"error\": \"unknown panel \\\"\\rrgb\\\"\"}"},
+        {"html\t" + limit + "\n", "error\tThere need to be exactly six hexadecimal characters",
+         "{\"error\": \"There need to be exactly six hexadecimal characters"},
+        {"html\t" + limit + "y\n", tooLong,
+         "{\"error\": \"the line is longer than 1048576 bytes\"}"},
+        {"html\t" + limit + std::string(3 * kMaxLineBytes, '\t') + "\n", tooLong,
+         "{\"error\": \"the line is longer than 1048576 bytes\"}"},
+        {"rgb" + tabs + "\n", "error\trgb takes 3 texts (R G B), got 63",
+         "{\"error\": \"rgb takes 3 texts (R G B), got 63\"}"},
+        {"rgb" + tabs + "\t\n", "error\tthe line has more than 64 fields",
+         "{\"error\": \"the line has more than 64 fields\"}"},
+    };
+    const std::string next = "rgb\t0\t0\t1\n";
+    const std::string nextPlain = Convert({"rgb", "0", "0", "1"}).out + "\n";
+    const std::string nextJson = Convert({"--json", "rgb", "0", "0", "1"}).out;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plain);
+        const Result plain = Convert({}, c.line + next);
+        EXPECT_EQ(plain.status, 0);
+        EXPECT_EQ(plain.out.rfind(c.plain, 0), 0u) << plain.out.substr(0, 200);
+        EXPECT_TRUE(plain.out.ends_with("\n\n" + nextPlain)) << plain.out.substr(0, 200);
+        const Result json = Convert({"--json"}, c.line + next);
+        EXPECT_EQ(json.status, 0);
+        EXPECT_EQ(json.out.rfind(c.json, 0), 0u) << json.out.substr(0, 200);
+        EXPECT_TRUE(json.out.ends_with("}\n" + nextJson)) << json.out.substr(0, 200);
+    }
+    // A last line without a line feed is held to the same limit.
+    EXPECT_EQ(Convert({}, "html\t" + limit + "y").out, tooLong + "\n\n");
 }
 
 TEST(convert_test, batch_json_is_one_object_per_line) {
@@ -250,6 +304,44 @@ TEST(convert_test, batch_json_is_one_object_per_line) {
                   "{\"error\": \"There need to be exactly six hexadecimal characters to convert "
                   "from HTML color. See documentation for more info.\"}\n"
                   "{\"error\": \"unknown panel \\\"x\\\"\"}\n");
+}
+
+// Input as a co-process writes it: one piece at a time, nothing more ready until the piece is
+// taken. Records what the output held each time the program had to wait for more.
+class PieceByPiece final : public std::streambuf {
+  public:
+    PieceByPiece(std::vector<std::string> pieces, const std::ostringstream& out)
+        : pieces_(std::move(pieces)), out_(out) {}
+    std::vector<std::string> heldAtEachWait;
+
+  protected:
+    int_type underflow() override {
+        heldAtEachWait.push_back(out_.str());
+        if (next_ == pieces_.size()) {
+            return traits_type::eof();
+        }
+        std::string& piece = pieces_[next_++];
+        setg(piece.data(), piece.data(), piece.data() + piece.size());
+        return traits_type::to_int_type(piece[0]);
+    }
+
+  private:
+    std::vector<std::string> pieces_;
+    std::size_t next_ = 0;
+    const std::ostringstream& out_;
+};
+
+TEST(convert_test, batch_answers_each_line_before_it_waits_for_more) {
+    const std::string first = Convert({"rgb", "1", "0", "0"}).out + "\n";
+    const std::string second = Convert({"html", "00FF00"}).out + "\n";
+    const std::string third = Convert({"rgb", "0", "0", "1"}).out + "\n";
+    std::ostringstream out;
+    std::ostringstream err;
+    PieceByPiece input({"rgb\t1\t0\t0\n", "html\t00", "FF00\nrgb\t0\t0\t1\n"}, out);
+    std::istream in(&input);
+    EXPECT_EQ(RunConvert({}, in, out, err), 0);
+    EXPECT_EQ(input.heldAtEachWait,
+              (std::vector<std::string>{"", first, first, first + second + third}));
 }
 
 TEST(convert_test, empty_batch_writes_nothing) {

@@ -18,6 +18,7 @@ expect() {  # status, then the command's arguments; standard input is /dev/null
 expect 0 rgb 1 0 0
 expect 0 --decimal --json cmyk 0 0 0 255
 expect 0 --help
+expect 0 -V
 expect 1 html '#FFF'
 expect 1 --decimal rgb 40000 0 0
 expect 2 lab 1 2 3
@@ -29,6 +30,14 @@ status=$?
 if [ "$status" -ne 0 ] || [ "$(printf '%s\n' "$out" | grep -c '^error')" -ne 2 ]; then
     echo "batch: exit status $status, output:"
     printf '%s\n' "$out"
+    failures=$((failures + 1))
+fi
+
+# Input that cannot be read (a folder): a message and status 1, not an empty success.
+err=$("$convert" </ 2>&1 >/dev/null)
+status=$?
+if [ "$status" -ne 1 ] || [ "$err" != "tintwright-convert: reading the input or writing the output failed" ]; then
+    echo "unreadable input: exit status $status, standard error: $err"
     failures=$((failures + 1))
 fi
 
