@@ -263,8 +263,9 @@ TEST(pattern_test, texts_of_three_places_come_back_as_typed) {
         const std::string text = std::to_string(thousandths / 1000) + "." + fraction;
         const float value = ToSingle(LeadingNumber(text));
         ASSERT_EQ(FormatPattern(value, Pattern::OneToThreeDecimals), text);
-        if (thousandths > 0)
+        if (thousandths > 0) {
             ASSERT_EQ(FormatPattern(-value, Pattern::OneToThreeDecimals), "-" + text);
+        }
     }
 }
 
