@@ -1,20 +1,17 @@
 #include "capture/screen_cap.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QThread>
-#include <QWindow>
+#include <array>
 #include <utility>
 
 #include "capture/color_swatch.h"
 #include "capture/picture_box.h"
-#include "main_window/qt/twips.h"
+#include "window_units/twips.h"
 
 namespace tintwright {
 namespace {
@@ -26,14 +23,6 @@ constexpr char kHint[] =
 constexpr char kUnavailableMessage[] =
     "This session does not allow reading the screen, so nothing was captured.";
 constexpr char kFailedMessage[] = "The screen could not be copied, so nothing was captured.";
-
-// How long a capture waits at most for the window system to take both windows off the screen.
-constexpr qint64 kUnmapWaitMs = 500;
-
-bool StillOnScreen(const QWidget* window) {
-    return window != nullptr && window->windowHandle() != nullptr &&
-           window->windowHandle()->isExposed();
-}
 
 // Both windows come back, the main window first, however the capture ends.
 class ShowAgain {
@@ -134,28 +123,15 @@ void ScreenCap::setVisible(bool visible) {
     QWidget::setVisible(visible);
 }
 
-void ScreenCap::HideBothAndSettle() {
-    if (mainForm_ != nullptr) mainForm_->hide();
-    hide();
-    // On X11 a window leaves the screen only when the server has unmapped it, after hide()
-    // returns; the copy waits for that (briefly), then lets the uncovered windows repaint.
-    QElapsedTimer waited;
-    waited.start();
-    QCoreApplication::processEvents();
-    while ((StillOnScreen(mainForm_) || StillOnScreen(this)) && waited.elapsed() < kUnmapWaitMs) {
-        QThread::msleep(1);
-        QCoreApplication::processEvents();
-    }
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
-
 void ScreenCap::Command1_Click() {
     platform::ScreenGrab shot;
     {
         const ShowAgain showAgain(mainForm_, this);
-        HideBothAndSettle();
-        shot = screen_.GrabPrimaryScreen();
+        if (mainForm_ != nullptr) mainForm_->hide();
+        hide();
+        // The source waits for the window system to take both off the screen before it copies.
+        const std::array<const QWidget*, 2> hidden = {mainForm_.data(), this};
+        shot = screen_.GrabPrimaryScreen(hidden);
     }
     // Scaled once both windows are back: they stay hidden only for the copy itself, and nothing
     // repaints before this handler returns, so the old picture is never seen again.

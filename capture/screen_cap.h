@@ -42,8 +42,6 @@ class ScreenCap : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void HideBothAndSettle();
-
     QPointer<QWidget> mainForm_;
     platform::ScreenSource& screen_;
     platform::MessageBox& messages_;

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 
 #include "main_window/qt/main_form_layout.h"
-#include "main_window/qt/twips.h"
+#include "window_units/twips.h"
 
 using namespace tintwright;
 
@@ -45,7 +45,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare window"));
-    window.setFixedSize(Pixels(kClientWidthTwips), Pixels(kClientHeightTwips));
+    window.setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
     for (const ControlEntry& entry : MainFormControls()) {
         QWidget* parent =
             entry.container.empty()
@@ -55,8 +55,8 @@ int main(int argc, char* argv[]) {
         QWidget* control = MakePlain(entry, parent);
         control->setObjectName(
             QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size())));
-        control->setGeometry(Pixels(entry.left), Pixels(entry.top), Pixels(entry.width),
-                             Pixels(entry.height));
+        control->setGeometry(TwipsToPixels(entry.left), TwipsToPixels(entry.top),
+                             TwipsToPixels(entry.width), TwipsToPixels(entry.height));
     }
     window.show();
     return app.exec();

@@ -20,10 +20,10 @@
 #include "main_window/qt/main_form_layout.h"
 #include "main_window/qt/panel_field.h"
 #include "main_window/qt/preview_swatch.h"
-#include "main_window/qt/twips.h"
 #include "main_window/qt/widget_form.h"
 #include "main_window/qt/wrapping_option.h"
 #include "main_window/start_up.h"
+#include "window_units/twips.h"
 
 namespace tintwright {
 
@@ -116,7 +116,7 @@ MainForm::MainForm(MainFormServices services) : services_(services) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(Pixels(kClientWidthTwips), Pixels(kClientHeightTwips));
+    setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
     QFont face = font();
     face.setPixelSize(kLayoutFontPixels);
     setFont(face);
@@ -142,8 +142,8 @@ void MainForm::BuildControls() {
         QWidget* parent = entry.container.empty() ? this : Control(entry.container);
         QWidget* control = MakeControl(entry, parent);
         control->setObjectName(FromView(entry.name));
-        control->setGeometry(Pixels(entry.left), Pixels(entry.top), Pixels(entry.width),
-                             Pixels(entry.height));
+        control->setGeometry(TwipsToPixels(entry.left), TwipsToPixels(entry.top),
+                             TwipsToPixels(entry.width), TwipsToPixels(entry.height));
         if (entry.kind == ControlKind::Label) {
             FitLabel(*control);
         }

@@ -248,6 +248,8 @@ void ScreenCapTest::both_windows_hidden_at_the_copy_and_shown_main_first() {
     cap_->Command1_Click();
     QCOMPARE(mainVisible, std::optional<bool>(false));
     QCOMPARE(capVisible, std::optional<bool>(false));
+    // The source waits for exactly these two to leave the screen before it copies.
+    QCOMPARE(screen_.hiddenWindows(), (std::vector<const QWidget*>{mainForm_.get(), cap_.get()}));
     QCOMPARE(recorder.shown, (std::vector<QObject*>{mainForm_.get(), cap_.get()}));
     QVERIFY(mainForm_->isVisible());
     QVERIFY(cap_->isVisible());

@@ -14,8 +14,8 @@
 
 #include "main_window/qt/main_form_layout.h"
 #include "main_window/qt/preview_swatch.h"
-#include "main_window/qt/twips.h"
 #include "tests/gui/form_fixture.h"
+#include "window_units/twips.h"
 
 using namespace tintwright;
 using tintwright::testing::FormFixture;
@@ -128,9 +128,10 @@ class MainFormTest : public QObject {
         const QWidget* expectedParent =
             entry.container.empty() ? &f.form : f.form.Control(entry.container);
         QCOMPARE(control->parentWidget(), expectedParent);
-        QCOMPARE(control->pos(), QPoint(Pixels(entry.left), Pixels(entry.top)));
+        QCOMPARE(control->pos(), QPoint(TwipsToPixels(entry.left), TwipsToPixels(entry.top)));
         if (entry.kind != ControlKind::Label) {  // labels size themselves to their caption
-            QCOMPARE(control->size(), QSize(Pixels(entry.width), Pixels(entry.height)));
+            QCOMPARE(control->size(),
+                     QSize(TwipsToPixels(entry.width), TwipsToPixels(entry.height)));
         }
         if (entry.kind != ControlKind::TextBox && entry.kind != ControlKind::Picture) {
             QCOMPARE(Caption(control).toStdString(), std::string(entry.caption));
