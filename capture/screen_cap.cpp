@@ -79,7 +79,7 @@ ScreenCap::ScreenCap(QWidget* mainForm, platform::ScreenSource& screen,
     grab_->setObjectName(QStringLiteral("Grab"));
     grab_->move(162, 5);
 
-    command1_ = MakeButton("Grab Screen", "Command1", {44, 15, 74, 40}, this);
+    grabScreenButton_ = MakeButton("Grab Screen", "Command1", {44, 15, 74, 40}, this);
 
     auto* label1 = new QLabel(QString::fromLatin1(kHint), this);
     label1->setObjectName(QStringLiteral("Label1"));
@@ -88,30 +88,30 @@ ScreenCap::ScreenCap(QWidget* mainForm, platform::ScreenSource& screen,
     label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label1->setGeometry(7, 64, 151, 97);
 
-    colorLabel1_ = MakeSwatch("ColorLabel1", {21, 188, 52, 39}, this);
-    colorLabel2_ = MakeSwatch("ColorLabel2", {83, 188, 52, 39}, this);
+    pickedSwatch_ = MakeSwatch("ColorLabel1", {21, 188, 52, 39}, this);
+    hoverSwatch_ = MakeSwatch("ColorLabel2", {83, 188, 52, 39}, this);
 
-    command2_ = MakeButton("&Ok", "Command2", {20, 241, 54, 33}, this);
-    command2_->setDefault(true);
-    command3_ = MakeButton("&Cancel", "Command3", {82, 241, 54, 33}, this);
+    okButton_ = MakeButton("&Ok", "Command2", {20, 241, 54, 33}, this);
+    okButton_->setDefault(true);
+    cancelButton_ = MakeButton("&Cancel", "Command3", {82, 241, 54, 33}, this);
 
-    setTabOrder(grab_, command1_);
-    setTabOrder(command1_, command2_);
-    setTabOrder(command2_, command3_);
+    setTabOrder(grab_, grabScreenButton_);
+    setTabOrder(grabScreenButton_, okButton_);
+    setTabOrder(okButton_, cancelButton_);
     grab_->setFocus();
 
-    connect(command1_, &QPushButton::clicked, this, &ScreenCap::Command1_Click);
-    connect(command2_, &QPushButton::clicked, this, &ScreenCap::Command2_Click);
-    connect(command3_, &QPushButton::clicked, this, &ScreenCap::Command3_Click);
-    connect(grab_, &PictureBox::Picked, colorLabel1_, &ColorSwatch::SetColor);
-    connect(grab_, &PictureBox::Hovered, colorLabel2_, &ColorSwatch::SetColor);
+    connect(grabScreenButton_, &QPushButton::clicked, this, &ScreenCap::GrabScreenClicked);
+    connect(okButton_, &QPushButton::clicked, this, &ScreenCap::OkClicked);
+    connect(cancelButton_, &QPushButton::clicked, this, &ScreenCap::CancelClicked);
+    connect(grab_, &PictureBox::Picked, pickedSwatch_, &ColorSwatch::SetColor);
+    connect(grab_, &PictureBox::Hovered, hoverSwatch_, &ColorSwatch::SetColor);
 }
 
 ScreenCap::~ScreenCap() = default;
 
-PackedColor ScreenCap::PickedColor() const { return colorLabel1_->Color(); }
+PackedColor ScreenCap::PickedColor() const { return pickedSwatch_->Color(); }
 
-PackedColor ScreenCap::HoveredColor() const { return colorLabel2_->Color(); }
+PackedColor ScreenCap::HoveredColor() const { return hoverSwatch_->Color(); }
 
 void ScreenCap::setVisible(bool visible) {
     if (visible && !placed_) {
@@ -123,7 +123,7 @@ void ScreenCap::setVisible(bool visible) {
     QWidget::setVisible(visible);
 }
 
-void ScreenCap::Command1_Click() {
+void ScreenCap::GrabScreenClicked() {
     platform::ScreenGrab shot;
     {
         const ShowAgain showAgain(mainForm_, this);
@@ -143,26 +143,26 @@ void ScreenCap::Command1_Click() {
             grab_->SetPicture(shot.image);
             break;
         case platform::GrabStatus::Unavailable:
-            messages_.Show(kUnavailableMessage, platform::box_flags::kErrorOk, kTitle);
+            messages_.Show(kUnavailableMessage, platform::BoxKind::ErrorOk, kTitle);
             break;
         case platform::GrabStatus::Failed:
-            messages_.Show(kFailedMessage, platform::box_flags::kErrorOk, kTitle);
+            messages_.Show(kFailedMessage, platform::BoxKind::ErrorOk, kTitle);
             break;
     }
 }
 
-void ScreenCap::Command2_Click() {
-    if (accept_) accept_(colorLabel1_->Color());
+void ScreenCap::OkClicked() {
+    if (accept_) accept_(pickedSwatch_->Color());
     hide();
 }
 
-void ScreenCap::Command3_Click() { hide(); }
+void ScreenCap::CancelClicked() { hide(); }
 
 void ScreenCap::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            command2_->click();
+            okButton_->click();
             break;
         case Qt::Key_Escape:
             // "&Cancel" is not the cancel button: Esc does nothing here.

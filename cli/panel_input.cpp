@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "engine/run_time.h"
 #include "main_window/start_up.h"
 #include "platform/message_box.h"
 
@@ -36,11 +35,12 @@ bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
 // Where the window would show a box, the command line reports its text instead.
 class RecordingMessageBox final : public platform::MessageBox {
   public:
-    int Show(std::string_view text, int /*flags*/, std::string_view /*title*/) override {
+    platform::BoxAnswer Show(std::string_view text, platform::BoxKind /*kind*/,
+                             std::string_view /*title*/) override {
         if (!message_) {
             message_.emplace(text);
         }
-        return platform::box_result::kOk;
+        return platform::BoxAnswer::Ok;
     }
     std::optional<std::string>& message() { return message_; }
 
@@ -93,12 +93,9 @@ std::optional<std::string> TypeAndTranslate(Window& window, const Panel& panel,
         window.form.SetText(panel.array, index++, text);
     }
     RecordingMessageBox box;
-    // Unguarded: on a failure the window is dropped, so nothing half-changed is ever shown.
-    try {
-        RunPanelHandler(window.form, window.slots, box, panel.translate);
-    } catch (const OverflowError&) {
-        return std::string(kOverflowMessage);
-    }
+    // Unstaged: on a failure the window is dropped, so nothing half-changed is ever shown.
+    RunReportingOverflow(box,
+                         [&] { RunPanelHandler(window.form, window.slots, box, panel.translate); });
     return std::move(box.message());
 }
 

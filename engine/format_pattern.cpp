@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/run_time.h"
+#include "engine/number_text.h"
 
 namespace tintwright {
 namespace {

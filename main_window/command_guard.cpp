@@ -1,20 +1,28 @@
 #include "main_window/command_guard.h"
 
-#include "engine/run_time.h"
+#include "engine/number_text.h"
+#include "main_window/command_messages.h"
 #include "main_window/panel_commands.h"
 #include "main_window/panel_refresh.h"
 #include "main_window/staged_form.h"
 
 namespace tintwright {
 
+bool RunReportingOverflow(platform::MessageBox& box, const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const OverflowError&) {
+        box.Show(kOverflowMessage, platform::BoxKind::ErrorOk, kErrorTitle);
+        return false;
+    }
+    return true;
+}
+
 bool RunCommand(PanelForm& form, ColorSlots& slots, platform::MessageBox& box,
                 const PanelHandler& command) {
     StagedForm staged(form);
     ColorSlots stagedSlots = slots;
-    try {
-        command(staged, stagedSlots);
-    } catch (const OverflowError&) {
-        box.Show(kOverflowMessage, platform::box_flags::kErrorOk, "Error");
+    if (!RunReportingOverflow(box, [&] { command(staged, stagedSlots); })) {
         return false;
     }
     staged.Commit();

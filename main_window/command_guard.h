@@ -1,7 +1,8 @@
 #pragma once
 // Runs a command so that it changes everything or nothing: the command works on a staged view
 // of the form and on a copy of the slots, and both are committed only when it returns. At a
-// limit (OverflowError) it shows kOverflowMessage, title "Error", flags 16, and commits nothing.
+// limit (OverflowError) it shows kOverflowMessage (command_messages.h) in an error box and
+// commits nothing.
 
 #include <functional>
 
@@ -12,6 +13,10 @@
 namespace tintwright {
 
 using PanelHandler = std::function<void(PanelForm&, ColorSlots&)>;
+
+// Runs `work`; a limit it meets (OverflowError) becomes the overflow box in `box`: the one place
+// where the engine's error turns into what the user reads. False when it did.
+bool RunReportingOverflow(platform::MessageBox& box, const std::function<void()>& work);
 
 // False when the command met a limit. Boxes the command shows itself (the HTML length failure)
 // go straight to `box`; that command still returns normally, having staged nothing.

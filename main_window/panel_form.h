@@ -54,7 +54,7 @@ class PanelForm {
     // Moves the selection without running the group's handler (to undo a refused switch).
     virtual void Select(OptionGroup group, int index) = 0;
 
-    virtual SwatchArea Picture1Area() const = 0;
+    virtual SwatchArea PreviewArea() const = 0;
     virtual void DrawPreview(const Swatch& swatch) = 0;
 };
 

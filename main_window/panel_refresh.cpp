@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "engine/conversions.h"
-#include "engine/run_time.h"
+#include "engine/number_text.h"
 
 namespace tintwright {
 namespace {
@@ -20,7 +20,7 @@ void WriteChannels(PanelForm& form, FieldArray array, std::initializer_list<floa
 // The box sits between the quarter and three times the quarter, not three quarters: the
 // integer quotient is taken first.
 Swatch PreviewOf(const PanelForm& form, const ColorSlots& slots) {
-    const SwatchArea area = form.Picture1Area();
+    const SwatchArea area = form.PreviewArea();
     const std::int32_t w = RoundToInt32(static_cast<double>(area.width) - 5.0);
     const std::int32_t h = RoundToInt32(static_cast<double>(area.height) - 5.0);
     Swatch swatch;

@@ -64,12 +64,8 @@ QString ElementName(const char* array, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
 }
 
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QWidget* MakeControl(const ControlEntry& entry, QWidget* parent) {
-    const QString caption = FromView(entry.caption);
+    const QString caption = QString::fromUtf8(entry.caption);
     switch (entry.kind) {
         case ControlKind::Frame:
             return new QGroupBox(caption, parent);
@@ -141,14 +137,14 @@ void MainForm::BuildControls() {
     for (const ControlEntry& entry : MainFormControls()) {
         QWidget* parent = entry.container.empty() ? this : Control(entry.container);
         QWidget* control = MakeControl(entry, parent);
-        control->setObjectName(FromView(entry.name));
+        control->setObjectName(QString::fromUtf8(entry.name));
         control->setGeometry(TwipsToPixels(entry.left), TwipsToPixels(entry.top),
                              TwipsToPixels(entry.width), TwipsToPixels(entry.height));
         if (entry.kind == ControlKind::Label) {
             FitLabel(*control);
         }
         if (!entry.accessibleName.empty()) {
-            control->setAccessibleName(FromView(entry.accessibleName));
+            control->setAccessibleName(QString::fromUtf8(entry.accessibleName));
         }
         if (control->focusPolicy() != Qt::NoFocus) {
             tabStops.emplace_back(entry.tab, control);
@@ -179,8 +175,8 @@ void MainForm::BuildControls() {
     }
     options[static_cast<std::size_t>(OptionGroup::NumberStyle)][0]->setChecked(true);
     options[static_cast<std::size_t>(OptionGroup::ColorOption)][0]->setChecked(true);
-    swatch_ = findChild<PreviewSwatch*>(QStringLiteral("Picture1"));
-    form_ = std::make_unique<WidgetForm>(fields, options, *swatch_);
+    preview_ = findChild<PreviewSwatch*>(QStringLiteral("Picture1"));
+    form_ = std::make_unique<WidgetForm>(fields, options, *preview_);
 }
 
 void MainForm::WireEvents() {
@@ -204,8 +200,8 @@ void MainForm::WireEvents() {
     connect(button("OnTop"), &QAbstractButton::clicked, this,
             [this](bool checked) { OnTop_Click(checked); });
     QAbstractButton* about = button("Command2");
-    connect(about, &QAbstractButton::clicked, this, [this] { Command2_Click(); });
-    connect(button("Command1"), &QAbstractButton::clicked, this, [this] { Command1_Click(); });
+    connect(about, &QAbstractButton::clicked, this, [this] { AboutClicked(); });
+    connect(button("Command1"), &QAbstractButton::clicked, this, [this] { ExitClicked(); });
 
     // About is the window's cancel button: Esc anywhere in the window clicks it.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -213,7 +209,7 @@ void MainForm::WireEvents() {
 }
 
 QWidget* MainForm::Control(std::string_view name) const {
-    return findChild<QWidget*>(FromView(name));
+    return findChild<QWidget*>(QString::fromUtf8(name));
 }
 
 PanelForm& MainForm::Panels() { return *form_; }
@@ -255,21 +251,21 @@ void MainForm::PickColor_Click() {
 
 void MainForm::OnTop_Click(bool checked) { services_.windowOrder.SetTopmost(*this, checked); }
 
-void MainForm::Command2_Click() {
+void MainForm::AboutClicked() {
     // The caption changes first, so it is already the new one while the box is open.
     setWindowTitle(QString::fromStdString(ToggledCaption(windowTitle().toStdString())));
-    services_.messages.Show(AboutText(), platform::box_flags::kInformationOk, kAboutTitle);
+    services_.messages.Show(AboutText(), platform::BoxKind::InformationOk, kAboutTitle);
 }
 
-void MainForm::Command1_Click() {
+void MainForm::ExitClicked() {
     CloseCaptureWindow();
     close();
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
-    const int answer =
-        services_.messages.Show(kCloseQuestion, platform::box_flags::kQuestionYesNo, kCloseTitle);
-    if (answer != platform::box_result::kYes) {
+    const platform::BoxAnswer answer =
+        services_.messages.Show(kCloseQuestion, platform::BoxKind::QuestionYesNo, kCloseTitle);
+    if (answer != platform::BoxAnswer::Yes) {
         event->ignore();
         return;
     }

@@ -64,15 +64,15 @@ class MainForm : public QWidget {
     void CapButton_Click();
     void PickColor_Click();
     void OnTop_Click(bool checked);
-    void Command2_Click();
-    void Command1_Click();
+    void AboutClicked();
+    void ExitClicked();
     void CloseCaptureWindow();
 
     MainFormServices services_;
     ColorSlots slots_{};
     platform::CustomColors customColors_{};
     std::unique_ptr<WidgetForm> form_;
-    PreviewSwatch* swatch_ = nullptr;
+    PreviewSwatch* preview_ = nullptr;
     // The selection each option group's handler last saw: a click on the element already
     // selected is no change and runs nothing.
     std::array<int, 2> handledSelection_{0, 0};

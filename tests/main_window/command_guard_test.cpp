@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "engine/conversions.h"
-#include "engine/run_time.h"
+#include "engine/number_text.h"
+#include "main_window/command_messages.h"
 #include "main_window/panel_commands.h"
 #include "main_window/panel_refresh.h"
 #include "panel_window.h"
@@ -18,9 +19,9 @@ using testing::PanelWindow;
 
 void ExpectOneOverflowBox(const platform::ScriptedMessageBox& box) {
     ASSERT_EQ(box.shown().size(), 1u);
-    EXPECT_EQ(box.shown()[0].text, "Overflow: a value is out of range. Nothing was changed.");
-    EXPECT_EQ(box.shown()[0].title, "Error");
-    EXPECT_EQ(box.shown()[0].flags, 16);
+    EXPECT_EQ(box.shown()[0].text, kOverflowMessage);
+    EXPECT_EQ(box.shown()[0].title, kErrorTitle);
+    EXPECT_EQ(box.shown()[0].kind, platform::BoxKind::ErrorOk);
 }
 
 struct OverflowCase {
@@ -210,9 +211,18 @@ TEST(command_guard_test, html_length_failure_shows_its_own_box_only) {
     EXPECT_TRUE(RunPanelCommand(w.form, w.slots, w.box, PanelCommand::ComputeHTML));
     ASSERT_EQ(w.box.shown().size(), 1u);
     EXPECT_EQ(w.box.shown()[0].text, kHtmlLengthMessage);
-    EXPECT_EQ(w.box.shown()[0].flags, 16);
-    EXPECT_EQ(w.box.shown()[0].title, "Error");
+    EXPECT_EQ(w.box.shown()[0].kind, platform::BoxKind::ErrorOk);
+    EXPECT_EQ(w.box.shown()[0].title, kErrorTitle);
     EXPECT_EQ(w.form, before);
+}
+
+// The window's boxes and the command line's error lines read these; here they are pinned.
+TEST(command_guard_test, messages_are_exact) {
+    EXPECT_EQ(kErrorTitle, "Error");
+    EXPECT_EQ(kOverflowMessage, "Overflow: a value is out of range. Nothing was changed.");
+    EXPECT_EQ(kHtmlLengthMessage,
+              "There need to be exactly six hexadecimal characters to convert from HTML color. "
+              "See documentation for more info.");
 }
 
 }  // namespace
