@@ -1,6 +1,5 @@
 #include "cli/panel_input.h"
 
-#include <array>
 #include <string>
 
 #include "main_window/start_up.h"
@@ -8,16 +7,6 @@
 
 namespace tintwright::cli {
 namespace {
-
-constexpr std::array<Panel, 7> kPanels = {{
-    {"rgb", "R G B", FieldArray::TRGB, PanelCommand::ComputeRGB},
-    {"hsv", "H S V", FieldArray::THSV, PanelCommand::ComputeHSV},
-    {"cmy", "C M Y", FieldArray::TCMY, PanelCommand::ComputeCMY},
-    {"cmyk", "C M Y K", FieldArray::TCMYK, PanelCommand::ComputeCMYK},
-    {"yiq", "Y I Q", FieldArray::TYIQ, PanelCommand::ComputeYIQ},
-    {"yuv", "Y U V", FieldArray::TYUV, PanelCommand::ComputeYUV},
-    {"html", "HTML", FieldArray::THTML, PanelCommand::ComputeHTML},
-}};
 
 bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
@@ -68,7 +57,7 @@ const Panel* ResolvePanel(std::string_view name, std::size_t count, std::string&
     const auto expected = static_cast<std::size_t>(FieldCount(panel->array));
     if (count != expected) {
         message = std::string(panel->name) + " takes " + std::to_string(expected) +
-                  (expected == 1 ? " text (" : " texts (") + std::string(panel->fields) +
+                  (expected == 1 ? " text (" : " texts (") + std::string(panel->fieldNames) +
                   "), got " + std::to_string(count);
         return nullptr;
     }
@@ -95,7 +84,7 @@ std::optional<std::string> TypeAndTranslate(Window& window, const Panel& panel,
     RecordingMessageBox box;
     // Unstaged: on a failure the window is dropped, so nothing half-changed is ever shown.
     RunReportingOverflow(box,
-                         [&] { RunPanelHandler(window.form, window.slots, box, panel.translate); });
+                         [&] { RunPanelHandler(window.form, window.slots, box, panel.array); });
     return std::move(box.message());
 }
 

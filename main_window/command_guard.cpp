@@ -4,6 +4,7 @@
 #include "main_window/command_messages.h"
 #include "main_window/panel_commands.h"
 #include "main_window/panel_refresh.h"
+#include "main_window/panel_table.h"
 #include "main_window/staged_form.h"
 
 namespace tintwright {
@@ -46,30 +47,15 @@ bool RunOptionClick(PanelForm& form, ColorSlots& slots, platform::MessageBox& bo
 }
 
 bool RunPanelCommand(PanelForm& form, ColorSlots& slots, platform::MessageBox& box,
-                     PanelCommand command) {
-    return RunCommand(form, slots, box, [&box, command](PanelForm& f, ColorSlots& s) {
-        RunPanelHandler(f, s, box, command);
+                     FieldArray panel) {
+    return RunCommand(form, slots, box, [&box, panel](PanelForm& f, ColorSlots& s) {
+        RunPanelHandler(f, s, box, panel);
     });
 }
 
 void RunPanelHandler(PanelForm& form, ColorSlots& slots, platform::MessageBox& box,
-                     PanelCommand command) {
-    switch (command) {
-        case PanelCommand::ComputeRGB:
-            return ComputeRGB_Click(form, slots);
-        case PanelCommand::ComputeHSV:
-            return ComputeHSV_Click(form, slots);
-        case PanelCommand::ComputeCMY:
-            return ComputeCMY_Click(form, slots);
-        case PanelCommand::ComputeCMYK:
-            return ComputeCMYK_Click(form, slots);
-        case PanelCommand::ComputeYIQ:
-            return ComputeYIQ_Click(form, slots);
-        case PanelCommand::ComputeYUV:
-            return ComputeYUV_Click(form, slots);
-        case PanelCommand::ComputeHTML:
-            return ComputeHTML_Click(form, slots, box);
-    }
+                     FieldArray panel) {
+    PanelOf(panel).translate(form, slots, box);
 }
 
 }  // namespace tintwright

@@ -28,24 +28,14 @@ bool RunCommand(PanelForm& form, ColorSlots& slots, platform::MessageBox& box,
 bool RunOptionClick(PanelForm& form, ColorSlots& slots, platform::MessageBox& box,
                     OptionGroup group, int index);
 
-enum class PanelCommand {
-    ComputeRGB,
-    ComputeHSV,
-    ComputeCMY,
-    ComputeCMYK,
-    ComputeYIQ,
-    ComputeYUV,
-    ComputeHTML
-};
-
-// The Translate button of a panel, guarded.
+// The Translate button of the panel `panel` (its row in panel_table.h), guarded.
 bool RunPanelCommand(PanelForm& form, ColorSlots& slots, platform::MessageBox& box,
-                     PanelCommand command);
+                     FieldArray panel);
 
 // The same Translate unguarded: throws OverflowError at a limit and may leave its changes half
 // made. Only for a form and slots that the caller throws away on failure (the command line),
 // where staging them would cost time and protect nothing.
 void RunPanelHandler(PanelForm& form, ColorSlots& slots, platform::MessageBox& box,
-                     PanelCommand command);
+                     FieldArray panel);
 
 }  // namespace tintwright
