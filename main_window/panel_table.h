@@ -35,15 +35,16 @@ struct PanelRow {
     RefreshWriter refresh;
 };
 
-inline constexpr std::array<PanelRow, 7> kPanels = {{
-    {FieldArray::TRGB, 3, "RGB", "rgb", "R G B", &WithoutBox<ComputeRGB_Click>, nullptr},
-    {FieldArray::THSV, 3, "HSV", "hsv", "H S V", &WithoutBox<ComputeHSV_Click>, &ShowHsv},
-    {FieldArray::TCMY, 3, "CMY", "cmy", "C M Y", &WithoutBox<ComputeCMY_Click>, &ShowCmy},
-    {FieldArray::TCMYK, 4, "CMYK", "cmyk", "C M Y K", &WithoutBox<ComputeCMYK_Click>, &ShowCmyk},
-    {FieldArray::TYIQ, 3, "YIQ", "yiq", "Y I Q", &WithoutBox<ComputeYIQ_Click>, &ShowYiq},
-    {FieldArray::TYUV, 3, "YUV", "yuv", "Y U V", &WithoutBox<ComputeYUV_Click>, &ShowYuv},
-    {FieldArray::THTML, 1, "HTML", "html", "HTML", &ComputeHTML_Click, &ShowHtml},
-}};
+inline constexpr std::array kPanels = {
+    PanelRow{FieldArray::TRGB, 3, "RGB", "rgb", "R G B", &WithoutBox<ComputeRGB_Click>, nullptr},
+    PanelRow{FieldArray::THSV, 3, "HSV", "hsv", "H S V", &WithoutBox<ComputeHSV_Click>, &ShowHsv},
+    PanelRow{FieldArray::TCMY, 3, "CMY", "cmy", "C M Y", &WithoutBox<ComputeCMY_Click>, &ShowCmy},
+    PanelRow{FieldArray::TCMYK, 4, "CMYK", "cmyk", "C M Y K", &WithoutBox<ComputeCMYK_Click>,
+             &ShowCmyk},
+    PanelRow{FieldArray::TYIQ, 3, "YIQ", "yiq", "Y I Q", &WithoutBox<ComputeYIQ_Click>, &ShowYiq},
+    PanelRow{FieldArray::TYUV, 3, "YUV", "yuv", "Y U V", &WithoutBox<ComputeYUV_Click>, &ShowYuv},
+    PanelRow{FieldArray::THTML, 1, "HTML", "html", "HTML", &ComputeHTML_Click, &ShowHtml},
+};
 
 inline constexpr std::size_t kPanelCount = kPanels.size();
 

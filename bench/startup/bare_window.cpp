@@ -18,8 +18,7 @@ using namespace tintwright;
 namespace {
 
 QWidget* MakePlain(const ControlEntry& entry, QWidget* parent) {
-    const QString caption =
-        QString::fromUtf8(entry.caption.data(), static_cast<qsizetype>(entry.caption.size()));
+    const QString caption = QString::fromUtf8(entry.caption);
     switch (entry.kind) {
         case ControlKind::Frame:
             return new QGroupBox(caption, parent);
@@ -47,14 +46,11 @@ int main(int argc, char* argv[]) {
     window.setWindowTitle(QStringLiteral("Bare window"));
     window.setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
     for (const ControlEntry& entry : MainFormControls()) {
-        QWidget* parent =
-            entry.container.empty()
-                ? &window
-                : window.findChild<QWidget*>(QString::fromUtf8(
-                      entry.container.data(), static_cast<qsizetype>(entry.container.size())));
+        QWidget* parent = entry.container.empty()
+                              ? &window
+                              : window.findChild<QWidget*>(QString::fromUtf8(entry.container));
         QWidget* control = MakePlain(entry, parent);
-        control->setObjectName(
-            QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size())));
+        control->setObjectName(QString::fromUtf8(entry.name));
         control->setGeometry(TwipsToPixels(entry.left), TwipsToPixels(entry.top),
                              TwipsToPixels(entry.width), TwipsToPixels(entry.height));
     }

@@ -23,9 +23,7 @@ using tintwright::testing::FormFixture;
 
 namespace {
 
-QString Name(const ControlEntry& entry) {
-    return QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size()));
-}
+QString Name(const ControlEntry& entry) { return QString::fromUtf8(entry.name); }
 
 // A few controls as the window is designed, written out here rather than read from the table
 // the builder uses: places and sizes in twips, and the caption with its access-key mark.
