@@ -175,6 +175,12 @@ TEST(convert_test, help_goes_to_standard_output) {
         EXPECT_EQ(result.out.rfind("usage: tintwright-convert", 0), 0u);
         EXPECT_EQ(result.err, "");
     }
+    // Every panel the command line takes, with its fields in the order they are typed.
+    EXPECT_NE(
+        Convert({"--help"})
+            .out.find("\n  rgb R G B, hsv H S V, cmy C M Y, cmyk C M Y K, yiq Y I Q, yuv Y U V, "
+                      "html HTML\n"),
+        std::string::npos);
 }
 
 TEST(convert_test, batch_is_each_line_converted_from_start_up) {
