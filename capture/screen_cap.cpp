@@ -1,20 +1,17 @@
 #include "capture/screen_cap.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QThread>
-#include <QWindow>
+#include <array>
 #include <utility>
 
 #include "capture/color_swatch.h"
 #include "capture/picture_box.h"
-#include "main_window/qt/twips.h"
+#include "window_units/twips.h"
 
 namespace tintwright {
 namespace {
@@ -26,14 +23,6 @@ constexpr char kHint[] =
 constexpr char kUnavailableMessage[] =
     "This session does not allow reading the screen, so nothing was captured.";
 constexpr char kFailedMessage[] = "The screen could not be copied, so nothing was captured.";
-
-// How long a capture waits at most for the window system to take both windows off the screen.
-constexpr qint64 kUnmapWaitMs = 500;
-
-bool StillOnScreen(const QWidget* window) {
-    return window != nullptr && window->windowHandle() != nullptr &&
-           window->windowHandle()->isExposed();
-}
 
 // Both windows come back, the main window first, however the capture ends.
 class ShowAgain {
@@ -90,7 +79,7 @@ ScreenCap::ScreenCap(QWidget* mainForm, platform::ScreenSource& screen,
     grab_->setObjectName(QStringLiteral("Grab"));
     grab_->move(162, 5);
 
-    command1_ = MakeButton("Grab Screen", "Command1", {44, 15, 74, 40}, this);
+    grabScreenButton_ = MakeButton("Grab Screen", "Command1", {44, 15, 74, 40}, this);
 
     auto* label1 = new QLabel(QString::fromLatin1(kHint), this);
     label1->setObjectName(QStringLiteral("Label1"));
@@ -99,30 +88,30 @@ ScreenCap::ScreenCap(QWidget* mainForm, platform::ScreenSource& screen,
     label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label1->setGeometry(7, 64, 151, 97);
 
-    colorLabel1_ = MakeSwatch("ColorLabel1", {21, 188, 52, 39}, this);
-    colorLabel2_ = MakeSwatch("ColorLabel2", {83, 188, 52, 39}, this);
+    pickedSwatch_ = MakeSwatch("ColorLabel1", {21, 188, 52, 39}, this);
+    hoverSwatch_ = MakeSwatch("ColorLabel2", {83, 188, 52, 39}, this);
 
-    command2_ = MakeButton("&Ok", "Command2", {20, 241, 54, 33}, this);
-    command2_->setDefault(true);
-    command3_ = MakeButton("&Cancel", "Command3", {82, 241, 54, 33}, this);
+    okButton_ = MakeButton("&Ok", "Command2", {20, 241, 54, 33}, this);
+    okButton_->setDefault(true);
+    cancelButton_ = MakeButton("&Cancel", "Command3", {82, 241, 54, 33}, this);
 
-    setTabOrder(grab_, command1_);
-    setTabOrder(command1_, command2_);
-    setTabOrder(command2_, command3_);
+    setTabOrder(grab_, grabScreenButton_);
+    setTabOrder(grabScreenButton_, okButton_);
+    setTabOrder(okButton_, cancelButton_);
     grab_->setFocus();
 
-    connect(command1_, &QPushButton::clicked, this, &ScreenCap::Command1_Click);
-    connect(command2_, &QPushButton::clicked, this, &ScreenCap::Command2_Click);
-    connect(command3_, &QPushButton::clicked, this, &ScreenCap::Command3_Click);
-    connect(grab_, &PictureBox::Picked, colorLabel1_, &ColorSwatch::SetColor);
-    connect(grab_, &PictureBox::Hovered, colorLabel2_, &ColorSwatch::SetColor);
+    connect(grabScreenButton_, &QPushButton::clicked, this, &ScreenCap::GrabScreenClicked);
+    connect(okButton_, &QPushButton::clicked, this, &ScreenCap::OkClicked);
+    connect(cancelButton_, &QPushButton::clicked, this, &ScreenCap::CancelClicked);
+    connect(grab_, &PictureBox::Picked, pickedSwatch_, &ColorSwatch::SetColor);
+    connect(grab_, &PictureBox::Hovered, hoverSwatch_, &ColorSwatch::SetColor);
 }
 
 ScreenCap::~ScreenCap() = default;
 
-PackedColor ScreenCap::PickedColor() const { return colorLabel1_->Color(); }
+PackedColor ScreenCap::PickedColor() const { return pickedSwatch_->Color(); }
 
-PackedColor ScreenCap::HoveredColor() const { return colorLabel2_->Color(); }
+PackedColor ScreenCap::HoveredColor() const { return hoverSwatch_->Color(); }
 
 void ScreenCap::setVisible(bool visible) {
     if (visible && !placed_) {
@@ -134,28 +123,15 @@ void ScreenCap::setVisible(bool visible) {
     QWidget::setVisible(visible);
 }
 
-void ScreenCap::HideBothAndSettle() {
-    if (mainForm_ != nullptr) mainForm_->hide();
-    hide();
-    // On X11 a window leaves the screen only when the server has unmapped it, after hide()
-    // returns; the copy waits for that (briefly), then lets the uncovered windows repaint.
-    QElapsedTimer waited;
-    waited.start();
-    QCoreApplication::processEvents();
-    while ((StillOnScreen(mainForm_) || StillOnScreen(this)) && waited.elapsed() < kUnmapWaitMs) {
-        QThread::msleep(1);
-        QCoreApplication::processEvents();
-    }
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
-
-void ScreenCap::Command1_Click() {
+void ScreenCap::GrabScreenClicked() {
     platform::ScreenGrab shot;
     {
         const ShowAgain showAgain(mainForm_, this);
-        HideBothAndSettle();
-        shot = screen_.GrabPrimaryScreen();
+        if (mainForm_ != nullptr) mainForm_->hide();
+        hide();
+        // The source waits for the window system to take both off the screen before it copies.
+        const std::array<const QWidget*, 2> hidden = {mainForm_.data(), this};
+        shot = screen_.GrabPrimaryScreen(hidden);
     }
     // Scaled once both windows are back: they stay hidden only for the copy itself, and nothing
     // repaints before this handler returns, so the old picture is never seen again.
@@ -167,26 +143,26 @@ void ScreenCap::Command1_Click() {
             grab_->SetPicture(shot.image);
             break;
         case platform::GrabStatus::Unavailable:
-            messages_.Show(kUnavailableMessage, platform::box_flags::kErrorOk, kTitle);
+            messages_.Show(kUnavailableMessage, platform::BoxKind::ErrorOk, kTitle);
             break;
         case platform::GrabStatus::Failed:
-            messages_.Show(kFailedMessage, platform::box_flags::kErrorOk, kTitle);
+            messages_.Show(kFailedMessage, platform::BoxKind::ErrorOk, kTitle);
             break;
     }
 }
 
-void ScreenCap::Command2_Click() {
-    if (accept_) accept_(colorLabel1_->Color());
+void ScreenCap::OkClicked() {
+    if (accept_) accept_(pickedSwatch_->Color());
     hide();
 }
 
-void ScreenCap::Command3_Click() { hide(); }
+void ScreenCap::CancelClicked() { hide(); }
 
 void ScreenCap::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            command2_->click();
+            okButton_->click();
             break;
         case Qt::Key_Escape:
             // "&Cancel" is not the cancel button: Esc does nothing here.

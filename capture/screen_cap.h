@@ -1,7 +1,7 @@
 #pragma once
 // The capture window: "Grab Screen" copies the whole primary screen, scaled with averaging, into
-// the picture box; a click picks a color into ColorLabel1, moving the pointer shows one in
-// ColorLabel2; Ok hands ColorLabel1's color to `accept` and hides the window; Cancel hides it.
+// the picture box; a click picks a color into the picked swatch, moving the pointer shows one in
+// the hover swatch; Ok hands the picked color to `accept` and hides the window; Cancel hides it.
 
 #include <QPointer>
 #include <QWidget>
@@ -22,18 +22,18 @@ class ScreenCap : public QWidget {
     Q_OBJECT
   public:
     // `mainForm` is hidden and shown again around each capture. `accept` runs on Ok with the
-    // packed color of ColorLabel1 (the main window runs ScreenCapOk through its command guard).
+    // picked packed color (the main window runs ScreenCapOk through its command guard).
     ScreenCap(QWidget* mainForm, platform::ScreenSource& screen, platform::MessageBox& messages,
               std::function<void(PackedColor)> accept);
     ~ScreenCap() override;
 
     // The handlers of "Grab Screen", "&Ok" and "&Cancel".
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
+    void GrabScreenClicked();
+    void OkClicked();
+    void CancelClicked();
 
-    PackedColor PickedColor() const;   // ColorLabel1
-    PackedColor HoveredColor() const;  // ColorLabel2
+    PackedColor PickedColor() const;
+    PackedColor HoveredColor() const;
     PictureBox& Grab() const { return *grab_; }
 
     void setVisible(bool visible) override;
@@ -42,18 +42,16 @@ class ScreenCap : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void HideBothAndSettle();
-
     QPointer<QWidget> mainForm_;
     platform::ScreenSource& screen_;
     platform::MessageBox& messages_;
     std::function<void(PackedColor)> accept_;
     PictureBox* grab_;
-    QPushButton* command1_;
-    QPushButton* command2_;
-    QPushButton* command3_;
-    ColorSwatch* colorLabel1_;
-    ColorSwatch* colorLabel2_;
+    QPushButton* grabScreenButton_;
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
+    ColorSwatch* pickedSwatch_;
+    ColorSwatch* hoverSwatch_;
     bool placed_ = false;
 };
 

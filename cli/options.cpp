@@ -1,10 +1,25 @@
 #include "cli/options.h"
 
+#include "main_window/panel_table.h"
+
 namespace tintwright::cli {
 namespace {
 
 bool LooksLikeNumber(std::string_view arg) {
     return arg.size() >= 2 && arg[0] == '-' && ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.');
+}
+
+// "  rgb R G B, hsv H S V, ... html HTML" and a line feed.
+std::string PanelList() {
+    std::string list = " ";
+    for (const PanelRow& panel : kPanels) {
+        list += ' ';
+        list += panel.name;
+        list += ' ';
+        list += panel.fieldNames;
+        list += &panel == &kPanels.back() ? "\n" : ",";
+    }
+    return list;
 }
 
 }  // namespace
@@ -33,26 +48,28 @@ std::optional<std::string> ParseOptions(std::span<const std::string_view> args, 
 }
 
 std::string_view UsageText() {
-    return "usage: tintwright-convert [--decimal] [--json] PANEL TEXT...\n"
-           "       tintwright-convert [--decimal] [--json] < LINES\n"
-           "       tintwright-convert -h | --help | -V | --version\n"
-           "\n"
-           "Types the TEXTs into one panel of the window as it stands after start-up and clicks\n"
-           "its Translate; prints every panel's texts. PANEL and its TEXTs, in field order:\n"
-           "  rgb R G B, hsv H S V, cmy C M Y, cmyk C M Y K, yiq Y I Q, yuv Y U V, html HTML\n"
-           "The html TEXT may leave out the \"#\" (ff8000); in a shell, quote a TEXT that starts\n"
-           "with \"#\" ('#ff8000'), or the shell drops it as a comment.\n"
-           "With no PANEL, each line of standard input is PANEL and its TEXTs separated by tabs;\n"
-           "each answer is written as soon as no more input is ready.\n"
-           "\n"
-           "  --decimal      channel texts are read and shown as 0-255, not 0.0-1.0\n"
-           "  --json         one JSON object per conversion\n"
-           "  --             end of options (a TEXT such as -0.5 needs none)\n"
-           "  -h, --help     show this text\n"
-           "  -V, --version  show the version\n"
-           "\n"
-           "Exit status: 0 done, 1 a conversion failed (message on standard error), the input\n"
-           "or the output failed or memory ran out, 2 wrong usage.\n";
+    static const std::string text =
+        "usage: tintwright-convert [--decimal] [--json] PANEL TEXT...\n"
+        "       tintwright-convert [--decimal] [--json] < LINES\n"
+        "       tintwright-convert -h | --help | -V | --version\n"
+        "\n"
+        "Types the TEXTs into one panel of the window as it stands after start-up and clicks\n"
+        "its Translate; prints every panel's texts. PANEL and its TEXTs, in field order:\n" +
+        PanelList() +
+        "The html TEXT may leave out the \"#\" (ff8000); in a shell, quote a TEXT that starts\n"
+        "with \"#\" ('#ff8000'), or the shell drops it as a comment.\n"
+        "With no PANEL, each line of standard input is PANEL and its TEXTs separated by tabs;\n"
+        "each answer is written as soon as no more input is ready.\n"
+        "\n"
+        "  --decimal      channel texts are read and shown as 0-255, not 0.0-1.0\n"
+        "  --json         one JSON object per conversion\n"
+        "  --             end of options (a TEXT such as -0.5 needs none)\n"
+        "  -h, --help     show this text\n"
+        "  -V, --version  show the version\n"
+        "\n"
+        "Exit status: 0 done, 1 a conversion failed (message on standard error), the input\n"
+        "or the output failed or memory ran out, 2 wrong usage.\n";
+    return text;
 }
 
 std::string_view VersionText() { return "tintwright-convert " TINTWRIGHT_VERSION_TEXT "\n"; }

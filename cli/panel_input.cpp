@@ -1,24 +1,12 @@
 #include "cli/panel_input.h"
 
-#include <array>
 #include <string>
 
-#include "engine/run_time.h"
 #include "main_window/start_up.h"
 #include "platform/message_box.h"
 
 namespace tintwright::cli {
 namespace {
-
-constexpr std::array<Panel, 7> kPanels = {{
-    {"rgb", "R G B", FieldArray::TRGB, PanelCommand::ComputeRGB},
-    {"hsv", "H S V", FieldArray::THSV, PanelCommand::ComputeHSV},
-    {"cmy", "C M Y", FieldArray::TCMY, PanelCommand::ComputeCMY},
-    {"cmyk", "C M Y K", FieldArray::TCMYK, PanelCommand::ComputeCMYK},
-    {"yiq", "Y I Q", FieldArray::TYIQ, PanelCommand::ComputeYIQ},
-    {"yuv", "Y U V", FieldArray::TYUV, PanelCommand::ComputeYUV},
-    {"html", "HTML", FieldArray::THTML, PanelCommand::ComputeHTML},
-}};
 
 bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
@@ -36,11 +24,12 @@ bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
 // Where the window would show a box, the command line reports its text instead.
 class RecordingMessageBox final : public platform::MessageBox {
   public:
-    int Show(std::string_view text, int /*flags*/, std::string_view /*title*/) override {
+    platform::BoxAnswer Show(std::string_view text, platform::BoxKind /*kind*/,
+                             std::string_view /*title*/) override {
         if (!message_) {
             message_.emplace(text);
         }
-        return platform::box_result::kOk;
+        return platform::BoxAnswer::Ok;
     }
     std::optional<std::string>& message() { return message_; }
 
@@ -68,7 +57,7 @@ const Panel* ResolvePanel(std::string_view name, std::size_t count, std::string&
     const auto expected = static_cast<std::size_t>(FieldCount(panel->array));
     if (count != expected) {
         message = std::string(panel->name) + " takes " + std::to_string(expected) +
-                  (expected == 1 ? " text (" : " texts (") + std::string(panel->fields) +
+                  (expected == 1 ? " text (" : " texts (") + std::string(panel->fieldNames) +
                   "), got " + std::to_string(count);
         return nullptr;
     }
@@ -93,12 +82,9 @@ std::optional<std::string> TypeAndTranslate(Window& window, const Panel& panel,
         window.form.SetText(panel.array, index++, text);
     }
     RecordingMessageBox box;
-    // Unguarded: on a failure the window is dropped, so nothing half-changed is ever shown.
-    try {
-        RunPanelHandler(window.form, window.slots, box, panel.translate);
-    } catch (const OverflowError&) {
-        return std::string(kOverflowMessage);
-    }
+    // Unstaged: on a failure the window is dropped, so nothing half-changed is ever shown.
+    RunReportingOverflow(box,
+                         [&] { RunPanelHandler(window.form, window.slots, box, panel.array); });
     return std::move(box.message());
 }
 

@@ -10,15 +10,12 @@
 #include "engine/color_slots.h"
 #include "main_window/command_guard.h"
 #include "main_window/headless_form.h"
+#include "main_window/panel_table.h"
 
 namespace tintwright::cli {
 
-struct Panel {
-    std::string_view name;    // as typed on the command line: "rgb", "cmyk" ...
-    std::string_view fields;  // the field names, for messages: "R G B"
-    FieldArray array;
-    PanelCommand translate;
-};
+// A panel as the command line names it: its row of the panel table ("rgb", "cmyk" ...).
+using Panel = PanelRow;
 
 // Any ASCII case, so that a report line read back names its panel; nothing for an unknown name.
 const Panel* FindPanel(std::string_view name);

@@ -1,27 +1,12 @@
 #include "cli/report.h"
 
-#include <array>
 #include <cstdint>
 
 #include "engine/utf8.h"
+#include "main_window/panel_table.h"
 
 namespace tintwright::cli {
 namespace {
-
-struct Section {
-    std::string_view name;
-    FieldArray array;
-};
-
-constexpr std::array<Section, kFieldArrayCount> kSections = {{
-    {"RGB", FieldArray::TRGB},
-    {"HSV", FieldArray::THSV},
-    {"CMY", FieldArray::TCMY},
-    {"CMYK", FieldArray::TCMYK},
-    {"YIQ", FieldArray::TYIQ},
-    {"YUV", FieldArray::TYUV},
-    {"HTML", FieldArray::THTML},
-}};
 
 // Stands in a JSON string as it is.
 bool IsPlainAscii(char c) {
@@ -57,11 +42,11 @@ void AppendControlEscape(std::string& out, unsigned char c) {
 }  // namespace
 
 void AppendPlainReport(std::string& out, const HeadlessForm& form) {
-    for (const Section& section : kSections) {
-        out += section.name;
-        for (int index = 0; index < FieldCount(section.array); ++index) {
+    for (const PanelRow& panel : kPanels) {
+        out += panel.label;
+        for (int index = 0; index < panel.fieldCount; ++index) {
             out += '\t';
-            out += form.TextRef(section.array, index);
+            out += form.TextRef(panel.array, index);
         }
         out += '\n';
     }
@@ -69,17 +54,17 @@ void AppendPlainReport(std::string& out, const HeadlessForm& form) {
 
 void AppendJsonReport(std::string& out, const HeadlessForm& form) {
     out += '{';
-    for (const Section& section : kSections) {
-        if (section.array != FieldArray::TRGB) {
+    for (const PanelRow& panel : kPanels) {
+        if (&panel != &kPanels.front()) {
             out += ", ";
         }
-        AppendJsonString(out, section.name);
+        AppendJsonString(out, panel.label);
         out += ": [";
-        for (int index = 0; index < FieldCount(section.array); ++index) {
+        for (int index = 0; index < panel.fieldCount; ++index) {
             if (index > 0) {
                 out += ", ";
             }
-            AppendJsonString(out, form.TextRef(section.array, index));
+            AppendJsonString(out, form.TextRef(panel.array, index));
         }
         out += ']';
     }

@@ -2,7 +2,7 @@
 
 #include "engine/color_slots.h"
 
-#include "engine/run_time.h"
+#include "engine/number_text.h"
 
 namespace tintwright {
 namespace {

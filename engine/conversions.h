@@ -2,7 +2,7 @@
 // Pure conversions between RGB and the six other models. Each formula is evaluated in double
 // from single operands and single constants, and each result is rounded to the nearest single,
 // in the order the formulas are written. A result that is not a finite single throws
-// OverflowError (run_time.h).
+// OverflowError (number_text.h).
 
 #include <cstdint>
 #include <optional>
@@ -41,10 +41,6 @@ Cmy CmykToCmy(const Cmyk& cmyk);
 ColorTriple HsvToRgb(const Hsv& hsv);  // a sector outside 0-5, or outside 16 bits, gives black
 ColorTriple YiqToRgb(const Yiq& yiq);
 ColorTriple YuvToRgb(const Yuv& yuv);
-
-inline constexpr std::string_view kHtmlLengthMessage =
-    "There need to be exactly six hexadecimal characters to convert from HTML color. See "
-    "documentation for more info.";
 
 struct HtmlColor {
     std::uint8_t r, g, b;

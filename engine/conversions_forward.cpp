@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/conversions.h"
-#include "engine/run_time.h"
+#include "engine/number_text.h"
 
 namespace tintwright {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/conversions.h"
-#include "engine/run_time.h"
+#include "engine/number_text.h"
 
 namespace tintwright {
 namespace {

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/run_time.h"
+#include "engine/number_text.h"
 
 namespace tintwright {
 namespace {

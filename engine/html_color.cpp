@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/conversions.h"
-#include "engine/run_time.h"
+#include "engine/number_text.h"
 #include "engine/utf8.h"
 
 namespace tintwright {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/run_time.h"
+#include "engine/number_text.h"
 
 namespace tintwright {
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "engine/color_slots.h"
-#include "engine/run_time.h"
+#include "engine/number_text.h"
 
 namespace tintwright::fuzz {
 

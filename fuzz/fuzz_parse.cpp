@@ -9,7 +9,7 @@
 
 #include "engine/color_slots.h"
 #include "engine/conversions.h"
-#include "engine/run_time.h"
+#include "engine/number_text.h"
 #include "fuzz/fuzz_check.h"
 
 namespace tintwright::fuzz {

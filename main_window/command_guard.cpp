@@ -1,20 +1,29 @@
 #include "main_window/command_guard.h"
 
-#include "engine/run_time.h"
+#include "engine/number_text.h"
+#include "main_window/command_messages.h"
 #include "main_window/panel_commands.h"
 #include "main_window/panel_refresh.h"
+#include "main_window/panel_table.h"
 #include "main_window/staged_form.h"
 
 namespace tintwright {
+
+bool RunReportingOverflow(platform::MessageBox& box, const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const OverflowError&) {
+        box.Show(kOverflowMessage, platform::BoxKind::ErrorOk, kErrorTitle);
+        return false;
+    }
+    return true;
+}
 
 bool RunCommand(PanelForm& form, ColorSlots& slots, platform::MessageBox& box,
                 const PanelHandler& command) {
     StagedForm staged(form);
     ColorSlots stagedSlots = slots;
-    try {
-        command(staged, stagedSlots);
-    } catch (const OverflowError&) {
-        box.Show(kOverflowMessage, platform::box_flags::kErrorOk, "Error");
+    if (!RunReportingOverflow(box, [&] { command(staged, stagedSlots); })) {
         return false;
     }
     staged.Commit();
@@ -38,30 +47,15 @@ bool RunOptionClick(PanelForm& form, ColorSlots& slots, platform::MessageBox& bo
 }
 
 bool RunPanelCommand(PanelForm& form, ColorSlots& slots, platform::MessageBox& box,
-                     PanelCommand command) {
-    return RunCommand(form, slots, box, [&box, command](PanelForm& f, ColorSlots& s) {
-        RunPanelHandler(f, s, box, command);
+                     FieldArray panel) {
+    return RunCommand(form, slots, box, [&box, panel](PanelForm& f, ColorSlots& s) {
+        RunPanelHandler(f, s, box, panel);
     });
 }
 
 void RunPanelHandler(PanelForm& form, ColorSlots& slots, platform::MessageBox& box,
-                     PanelCommand command) {
-    switch (command) {
-        case PanelCommand::ComputeRGB:
-            return ComputeRGB_Click(form, slots);
-        case PanelCommand::ComputeHSV:
-            return ComputeHSV_Click(form, slots);
-        case PanelCommand::ComputeCMY:
-            return ComputeCMY_Click(form, slots);
-        case PanelCommand::ComputeCMYK:
-            return ComputeCMYK_Click(form, slots);
-        case PanelCommand::ComputeYIQ:
-            return ComputeYIQ_Click(form, slots);
-        case PanelCommand::ComputeYUV:
-            return ComputeYUV_Click(form, slots);
-        case PanelCommand::ComputeHTML:
-            return ComputeHTML_Click(form, slots, box);
-    }
+                     FieldArray panel) {
+    PanelOf(panel).translate(form, slots, box);
 }
 
 }  // namespace tintwright

@@ -1,7 +1,8 @@
 #pragma once
 // Runs a command so that it changes everything or nothing: the command works on a staged view
 // of the form and on a copy of the slots, and both are committed only when it returns. At a
-// limit (OverflowError) it shows kOverflowMessage, title "Error", flags 16, and commits nothing.
+// limit (OverflowError) it shows kOverflowMessage (command_messages.h) in an error box and
+// commits nothing.
 
 #include <functional>
 
@@ -13,6 +14,10 @@ namespace tintwright {
 
 using PanelHandler = std::function<void(PanelForm&, ColorSlots&)>;
 
+// Runs `work`; a limit it meets (OverflowError) becomes the overflow box in `box`: the one place
+// where the engine's error turns into what the user reads. False when it did.
+bool RunReportingOverflow(platform::MessageBox& box, const std::function<void()>& work);
+
 // False when the command met a limit. Boxes the command shows itself (the HTML length failure)
 // go straight to `box`; that command still returns normally, having staged nothing.
 bool RunCommand(PanelForm& form, ColorSlots& slots, platform::MessageBox& box,
@@ -23,24 +28,14 @@ bool RunCommand(PanelForm& form, ColorSlots& slots, platform::MessageBox& box,
 bool RunOptionClick(PanelForm& form, ColorSlots& slots, platform::MessageBox& box,
                     OptionGroup group, int index);
 
-enum class PanelCommand {
-    ComputeRGB,
-    ComputeHSV,
-    ComputeCMY,
-    ComputeCMYK,
-    ComputeYIQ,
-    ComputeYUV,
-    ComputeHTML
-};
-
-// The Translate button of a panel, guarded.
+// The Translate button of the panel `panel` (its row in panel_table.h), guarded.
 bool RunPanelCommand(PanelForm& form, ColorSlots& slots, platform::MessageBox& box,
-                     PanelCommand command);
+                     FieldArray panel);
 
 // The same Translate unguarded: throws OverflowError at a limit and may leave its changes half
 // made. Only for a form and slots that the caller throws away on failure (the command line),
 // where staging them would cost time and protect nothing.
 void RunPanelHandler(PanelForm& form, ColorSlots& slots, platform::MessageBox& box,
-                     PanelCommand command);
+                     FieldArray panel);
 
 }  // namespace tintwright

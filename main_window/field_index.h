@@ -7,38 +7,19 @@
 #include <stdexcept>
 
 #include "main_window/panel_form.h"
+#include "main_window/panel_table.h"
 
 namespace tintwright {
 
-inline constexpr int kFieldTotal = 20;
-
-inline constexpr std::array<FieldArray, kFieldArrayCount> kFieldArrays = {
-    FieldArray::TRGB, FieldArray::THSV, FieldArray::TCMY, FieldArray::TCMYK,
-    FieldArray::TYIQ, FieldArray::TYUV, FieldArray::THTML};
+inline constexpr std::array<FieldArray, kPanelCount> kFieldArrays = [] {
+    std::array<FieldArray, kPanelCount> arrays{};
+    for (std::size_t i = 0; i < kPanelCount; ++i) arrays[i] = kPanels[i].array;
+    return arrays;
+}();
 
 // Where a form keeps the selection of each option group.
 constexpr std::size_t GroupPosition(OptionGroup group) {
     return group == OptionGroup::NumberStyle ? 0 : 1;
-}
-
-constexpr int FieldOffset(FieldArray array) {
-    switch (array) {
-        case FieldArray::TRGB:
-            return 0;
-        case FieldArray::THSV:
-            return 3;
-        case FieldArray::TCMY:
-            return 6;
-        case FieldArray::TCMYK:
-            return 9;
-        case FieldArray::TYIQ:
-            return 13;
-        case FieldArray::TYUV:
-            return 16;
-        case FieldArray::THTML:
-            return 19;
-    }
-    return 0;
 }
 
 // Where element `index` of `array` stands; an index the array does not have is a caller's bug.

@@ -1,6 +1,7 @@
 #include "main_window/headless_form.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace tintwright {
 namespace {
@@ -13,9 +14,15 @@ void CheckOption(int index) {
 
 }  // namespace
 
-HeadlessForm::HeadlessForm()
-    : texts_{"RGB1",  "RGB2",  "RGB3",  "HSV1", "HSV2", "HSV3", "CMY1", "CMY2", "CMY3", "CMYK1",
-             "CMYK2", "CMYK3", "CMYK4", "YIQ1", "YIQ2", "YIQ3", "YUV1", "YUV2", "YUV3", "HTML1"} {}
+// A field's design-time text is its panel's label and its place counted from 1: "CMYK4".
+HeadlessForm::HeadlessForm() {
+    for (const PanelRow& panel : kPanels) {
+        for (int index = 0; index < panel.fieldCount; ++index) {
+            texts_[static_cast<std::size_t>(FieldPosition(panel.array, index))] =
+                std::string(panel.label) + std::to_string(index + 1);
+        }
+    }
+}
 
 std::string HeadlessForm::Text(FieldArray array, int index) const {
     return texts_[static_cast<std::size_t>(FieldPosition(array, index))];

@@ -22,12 +22,12 @@ class HeadlessForm final : public PanelForm {
     void SetText(FieldArray array, int index, std::string_view text) override;
     bool Selected(OptionGroup group, int index) const override;
     void Select(OptionGroup group, int index) override;
-    SwatchArea Picture1Area() const override { return area_; }
+    SwatchArea PreviewArea() const override { return area_; }
     void DrawPreview(const Swatch& swatch) override { preview_ = swatch; }
 
     // Reads without a copy, for callers that only print the text.
     const std::string& TextRef(FieldArray array, int index) const;
-    void SetPicture1Area(SwatchArea area) { area_ = area; }
+    void SetPreviewArea(SwatchArea area) { area_ = area; }
     const std::optional<Swatch>& LastPreview() const { return preview_; }
 
     friend bool operator==(const HeadlessForm& a, const HeadlessForm& b) {

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "engine/conversions.h"
-#include "engine/run_time.h"
+#include "engine/number_text.h"
+#include "main_window/command_messages.h"
 #include "main_window/panel_refresh.h"
 
 namespace tintwright {
@@ -68,7 +69,7 @@ void ComputeYUV_Click(PanelForm& form, ColorSlots& slots) {
 void ComputeHTML_Click(PanelForm& form, ColorSlots& slots, platform::MessageBox& box) {
     const std::optional<HtmlColor> color = HtmlToRgb(form.Text(FieldArray::THTML, 0));
     if (!color) {
-        box.Show(kHtmlLengthMessage, platform::box_flags::kErrorOk, "Error");
+        box.Show(kHtmlLengthMessage, platform::BoxKind::ErrorOk, kErrorTitle);
         return;
     }
     WriteRgbAndRefresh(form, slots, color->unit);

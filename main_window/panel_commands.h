@@ -16,7 +16,8 @@ void ComputeCMY_Click(PanelForm& form, ColorSlots& slots);
 void ComputeCMYK_Click(PanelForm& form, ColorSlots& slots);
 void ComputeYIQ_Click(PanelForm& form, ColorSlots& slots);
 void ComputeYUV_Click(PanelForm& form, ColorSlots& slots);
-// A text of the wrong length shows kHtmlLengthMessage in `box` and changes nothing.
+// A text of the wrong length shows kHtmlLengthMessage (command_messages.h) in `box` and changes
+// nothing.
 void ComputeHTML_Click(PanelForm& form, ColorSlots& slots, platform::MessageBox& box);
 
 // Run after the selection has moved, once per change of the selected element: the style switch

@@ -10,23 +10,13 @@
 
 namespace tintwright {
 
+// The panels' field arrays, one a panel and in the window's order; each names its panel in the
+// panel table (panel_table.h), which also gives the arrays' lengths.
 enum class FieldArray { TRGB, THSV, TCMY, TCMYK, TYIQ, TYUV, THTML };
-inline constexpr int kFieldArrayCount = 7;
-
-constexpr int FieldCount(FieldArray array) {
-    switch (array) {
-        case FieldArray::TCMYK:
-            return 4;
-        case FieldArray::THTML:
-            return 1;
-        default:
-            return 3;
-    }
-}
 
 enum class OptionGroup { NumberStyle, ColorOption };
 
-// The inner drawing area of Picture1, in twips.
+// The inner drawing area of the preview (Picture1), in twips.
 struct SwatchArea {
     float width = 0.0f;
     float height = 0.0f;
@@ -54,7 +44,7 @@ class PanelForm {
     // Moves the selection without running the group's handler (to undo a refused switch).
     virtual void Select(OptionGroup group, int index) = 0;
 
-    virtual SwatchArea Picture1Area() const = 0;
+    virtual SwatchArea PreviewArea() const = 0;
     virtual void DrawPreview(const Swatch& swatch) = 0;
 };
 

@@ -4,7 +4,8 @@
 #include <initializer_list>
 
 #include "engine/conversions.h"
-#include "engine/run_time.h"
+#include "engine/number_text.h"
+#include "main_window/panel_table.h"
 
 namespace tintwright {
 namespace {
@@ -20,7 +21,7 @@ void WriteChannels(PanelForm& form, FieldArray array, std::initializer_list<floa
 // The box sits between the quarter and three times the quarter, not three quarters: the
 // integer quotient is taken first.
 Swatch PreviewOf(const PanelForm& form, const ColorSlots& slots) {
-    const SwatchArea area = form.Picture1Area();
+    const SwatchArea area = form.PreviewArea();
     const std::int32_t w = RoundToInt32(static_cast<double>(area.width) - 5.0);
     const std::int32_t h = RoundToInt32(static_cast<double>(area.height) - 5.0);
     Swatch swatch;
@@ -59,26 +60,45 @@ void ComputeRGB_Click(PanelForm& form, ColorSlots& slots) {
     slot.b = ParseChannel(form.Text(FieldArray::TRGB, 2), style);
     const ColorTriple rgb = slot;
 
-    const Cmy cmy = RgbToCmy(rgb);
-    WriteChannels(form, FieldArray::TCMY, {cmy.c, cmy.m, cmy.y}, style);
+    for (const PanelRow& panel : kPanels) {
+        if (panel.refresh != nullptr) {
+            panel.refresh(form, rgb, style);
+        }
+    }
 
+    form.DrawPreview(PreviewOf(form, slots));
+}
+
+void ShowHsv(PanelForm& form, const ColorTriple& rgb, NumericStyle style) {
     const Hsv hsv = RgbToHsv(rgb);
+    // The hue is in degrees in either style.
     form.SetText(FieldArray::THSV, 0, FormatPlain(hsv.h));
     form.SetText(FieldArray::THSV, 1, FormatChannel(hsv.s, style));
     form.SetText(FieldArray::THSV, 2, FormatChannel(hsv.v, style));
+}
 
-    const Cmyk cmyk = CmyToCmyk(cmy);
+void ShowCmy(PanelForm& form, const ColorTriple& rgb, NumericStyle style) {
+    const Cmy cmy = RgbToCmy(rgb);
+    WriteChannels(form, FieldArray::TCMY, {cmy.c, cmy.m, cmy.y}, style);
+}
+
+void ShowCmyk(PanelForm& form, const ColorTriple& rgb, NumericStyle style) {
+    const Cmyk cmyk = CmyToCmyk(RgbToCmy(rgb));
     WriteChannels(form, FieldArray::TCMYK, {cmyk.c, cmyk.m, cmyk.y, cmyk.k}, style);
+}
 
+void ShowYiq(PanelForm& form, const ColorTriple& rgb, NumericStyle style) {
     const Yiq yiq = RgbToYiq(rgb);
     WriteChannels(form, FieldArray::TYIQ, {yiq.y, yiq.i, yiq.q}, style);
+}
 
-    const Yuv yuv = RgbToYuv(rgb.r, rgb.b, yiq.y);
+void ShowYuv(PanelForm& form, const ColorTriple& rgb, NumericStyle style) {
+    const Yuv yuv = RgbToYuv(rgb.r, rgb.b, RgbToYiq(rgb).y);
     WriteChannels(form, FieldArray::TYUV, {yuv.y, yuv.u, yuv.v}, style);
+}
 
+void ShowHtml(PanelForm& form, const ColorTriple& rgb, NumericStyle /*style*/) {
     form.SetText(FieldArray::THTML, 0, RgbToHtml(rgb));
-
-    form.DrawPreview(PreviewOf(form, slots));
 }
 
 }  // namespace tintwright

@@ -17,7 +17,19 @@ NumericStyle CurrentStyle(const PanelForm& form);
 void WriteRgbAndRefresh(PanelForm& form, ColorSlots& slots, const ColorTriple& rgb);
 
 // Throws OverflowError where a text or a derived value leaves its range; run it through
-// RunCommand (command_guard.h) so that nothing is left half written.
+// RunCommand (command_guard.h) so that nothing is left half written. Every panel of the panel
+// table but RGB is written by its refresh writer.
 void ComputeRGB_Click(PanelForm& form, ColorSlots& slots);
+
+// A panel's texts worked out from the color the refresh read, in the current style.
+using RefreshWriter = void (*)(PanelForm& form, const ColorTriple& rgb, NumericStyle style);
+
+void ShowHsv(PanelForm& form, const ColorTriple& rgb, NumericStyle style);
+void ShowCmy(PanelForm& form, const ColorTriple& rgb, NumericStyle style);
+void ShowCmyk(PanelForm& form, const ColorTriple& rgb, NumericStyle style);
+void ShowYiq(PanelForm& form, const ColorTriple& rgb, NumericStyle style);
+// The U and V come from the YIQ luma, not from a Y of their own.
+void ShowYuv(PanelForm& form, const ColorTriple& rgb, NumericStyle style);
+void ShowHtml(PanelForm& form, const ColorTriple& rgb, NumericStyle style);
 
 }  // namespace tintwright

@@ -6,15 +6,13 @@ namespace tintwright {
 
 void PickColor_Click(PanelForm& form, ColorSlots& slots, platform::CustomColors& customColors,
                      platform::ColorDialog& dialog) {
-    platform::ChooseColorRecord record;
-    record.rgbResult = PackColor(slots[static_cast<std::size_t>(ActiveSlot(form))]);
-    record.custColors = &customColors;
-    record.flags = platform::choose_flags::kRgbInit | platform::choose_flags::kFullOpen;
-    if (dialog.ChooseColor(record) == 0) {
+    const PackedColor seed = PackColor(slots[static_cast<std::size_t>(ActiveSlot(form))]);
+    const std::optional<PackedColor> chosen = dialog.ChooseColor(seed, customColors);
+    if (!chosen) {
         return;
     }
     // The chosen color reaches the slot only through the RGB texts, as every color does.
-    WriteRgbAndRefresh(form, slots, UnpackColor(record.rgbResult));
+    WriteRgbAndRefresh(form, slots, UnpackColor(*chosen));
 }
 
 }  // namespace tintwright

@@ -22,7 +22,7 @@ class StagedForm final : public PanelForm {
     void SetText(FieldArray array, int index, std::string_view text) override;
     bool Selected(OptionGroup group, int index) const override;
     void Select(OptionGroup group, int index) override;
-    SwatchArea Picture1Area() const override { return base_.Picture1Area(); }
+    SwatchArea PreviewArea() const override { return base_.PreviewArea(); }
     void DrawPreview(const Swatch& swatch) override { preview_ = swatch; }
 
     void Commit();

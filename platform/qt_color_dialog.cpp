@@ -44,37 +44,32 @@ QtColorDialog::QtColorDialog(QWidget* owner) : owner_(owner) { SettingsKeptPriva
 
 void QtColorDialog::SetOwner(QWidget* owner) { owner_ = owner; }
 
-int QtColorDialog::ChooseColor(ChooseColorRecord& record) {
+std::optional<PackedColor> QtColorDialog::ChooseColor(PackedColor seed,
+                                                      CustomColors& customColors) {
     // Without a private folder the dialog would reach the user's files: it fails to open.
-    if (!SettingsKeptPrivate()) return 0;
+    if (!SettingsKeptPrivate()) return std::nullopt;
 
-    if (record.custColors != nullptr) {
-        for (std::size_t i = 0; i < record.custColors->size(); ++i) {
-            QColorDialog::setCustomColor(static_cast<int>(i), ToQColor((*record.custColors)[i]));
-        }
+    for (std::size_t i = 0; i < customColors.size(); ++i) {
+        QColorDialog::setCustomColor(static_cast<int>(i), ToQColor(customColors[i]));
     }
 
-    int result = 0;
+    std::optional<PackedColor> chosen;
     {
         QColorDialog dialog(owner_);
         dialog.setOption(QColorDialog::DontUseNativeDialog);
         dialog.setWindowModality(Qt::ApplicationModal);
-        // Qt's dialog always shows its custom-color section, so kFullOpen needs nothing more.
-        const bool seeded = (record.flags & choose_flags::kRgbInit) != 0;
-        dialog.setCurrentColor(seeded ? ToQColor(record.rgbResult) : QColor(Qt::black));
+        // Qt's dialog always shows its custom-color section: nothing to open.
+        dialog.setCurrentColor(ToQColor(seed));
         if (dialog.exec() == QDialog::Accepted) {
-            record.rgbResult = ToPacked(dialog.selectedColor());
-            result = 1;
+            chosen = ToPacked(dialog.selectedColor());
         }
     }
 
     // The custom colors come back whatever the answer, as the user left them.
-    if (record.custColors != nullptr) {
-        for (std::size_t i = 0; i < record.custColors->size(); ++i) {
-            (*record.custColors)[i] = ToPacked(QColorDialog::customColor(static_cast<int>(i)));
-        }
+    for (std::size_t i = 0; i < customColors.size(); ++i) {
+        customColors[i] = ToPacked(QColorDialog::customColor(static_cast<int>(i)));
     }
-    return result;
+    return chosen;
 }
 
 }  // namespace tintwright::platform

@@ -17,7 +17,7 @@ class QtColorDialog : public ColorDialog {
     // The main window, created after this service, becomes the owner here.
     void SetOwner(QWidget* owner);
 
-    int ChooseColor(ChooseColorRecord& record) override;
+    std::optional<PackedColor> ChooseColor(PackedColor seed, CustomColors& customColors) override;
 
   private:
     QPointer<QWidget> owner_;

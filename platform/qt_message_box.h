@@ -1,5 +1,5 @@
 #pragma once
-// The modal message box on Qt: icon and buttons from the flags, the text shown as plain text
+// The modal message box on Qt: icon and buttons from the kind, the text shown as plain text
 // (it may hold what the user typed), owned by the main window once that exists.
 
 #include "platform/message_box.h"
@@ -13,7 +13,7 @@ class QtMessageBox : public MessageBox {
     explicit QtMessageBox(QWidget* owner = nullptr) : owner_(owner) {}
     void SetOwner(QWidget* owner) { owner_ = owner; }
 
-    int Show(std::string_view text, int flags, std::string_view title) override;
+    BoxAnswer Show(std::string_view text, BoxKind kind, std::string_view title) override;
 
   private:
     QWidget* owner_;

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QThread>
+#include <QWidget>
 #include <QWindow>
 
 #ifdef TINTWRIGHT_HAVE_XCB
@@ -17,10 +18,10 @@
 namespace tintwright::platform {
 namespace {
 
-#ifdef TINTWRIGHT_HAVE_XCB
-// How long a grab waits at most for the window manager to take hidden windows off the screen.
-constexpr qint64 kWindowManagerWaitMs = 500;
+// How long a grab waits at most for the window system to take the hidden windows off the screen.
+constexpr qint64 kHiddenWaitMs = 500;
 
+#ifdef TINTWRIGHT_HAVE_XCB
 // The window as the screen shows it: itself, or the frame a window manager has put it in.
 bool OuterWindowMapped(xcb_connection_t* connection, xcb_window_t window) {
     for (;;) {
@@ -41,43 +42,54 @@ bool OuterWindowMapped(xcb_connection_t* connection, xcb_window_t window) {
     return mapped;
 }
 
-bool HiddenWindowStillShown(xcb_connection_t* connection) {
-    for (const QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (window->isVisible() || window->handle() == nullptr) continue;
-        if (OuterWindowMapped(connection, static_cast<xcb_window_t>(window->winId()))) return true;
+// A reparenting window manager takes a frame off the screen only once it has heard that the
+// window inside was unmapped, a moment after Qt has hidden it.
+bool FrameStillShown(const QWindow& window) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr || window.handle() == nullptr) return false;
+    return OuterWindowMapped(x11->connection(), static_cast<xcb_window_t>(window.winId()));
+}
+#else
+bool FrameStillShown(const QWindow&) { return false; }
+#endif
+
+// On X11 a window leaves the screen only when the server has unmapped it, after hide() returns.
+bool StillOnScreen(const QWidget* widget) {
+    const QWindow* window = widget != nullptr ? widget->windowHandle() : nullptr;
+    return window != nullptr && (window->isExposed() || FrameStillShown(*window));
+}
+
+bool AnyStillOnScreen(std::span<const QWidget* const> windows) {
+    for (const QWidget* window : windows) {
+        if (StillOnScreen(window)) return true;
     }
     return false;
 }
 
-// A reparenting window manager takes a frame off the screen only once it has heard that the
-// window inside was unmapped, a moment after Qt has hidden it; what the frame covered repaints
-// after that. So the grab waits (briefly) for the frames of this program's hidden windows, then
-// lets its own uncovered windows repaint.
-void WaitForHiddenFrames() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->connection() == nullptr) return;
+// The hidden windows go first (briefly waited for), then what they covered repaints: a window
+// may have gone just before the check, with its expose events not yet handled.
+void WaitUntilHidden(std::span<const QWidget* const> windows) {
     QElapsedTimer waited;
     waited.start();
-    while (HiddenWindowStillShown(x11->connection()) && waited.elapsed() < kWindowManagerWaitMs) {
+    QCoreApplication::processEvents();
+    while (AnyStillOnScreen(windows) && waited.elapsed() < kHiddenWaitMs) {
         QThread::msleep(1);
+        QCoreApplication::processEvents();
     }
-    // A frame may have gone just before the check, with its expose events not yet handled.
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 }
-#else
-void WaitForHiddenFrames() {}
-#endif
 
 }  // namespace
 
-ScreenGrab QtScreenSource::GrabPrimaryScreen() {
+ScreenGrab QtScreenSource::GrabPrimaryScreen(std::span<const QWidget* const> hiddenWindows) {
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         return {GrabStatus::Unavailable, QImage()};
     }
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return {GrabStatus::Failed, QImage()};
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) WaitForHiddenFrames();
+    WaitUntilHidden(hiddenWindows);
     const QPixmap shot = screen->grabWindow(0);
     if (shot.isNull()) return {GrabStatus::Failed, QImage()};
     return {GrabStatus::Done, shot.toImage().convertToFormat(QImage::Format_RGB32)};

@@ -1,6 +1,6 @@
 #pragma once
 // A color dialog for tests: "the dialog returns this color" (or is cancelled), may change custom
-// colors in place as a user would, and records every record it was shown.
+// colors in place as a user would, and records what it was opened with each time.
 
 #include <deque>
 #include <optional>
@@ -14,9 +14,7 @@ namespace tintwright::platform {
 class ScriptedColorDialog : public ColorDialog {
   public:
     struct Seen {
-        PackedColor rgbResult;
-        int flags;
-        bool hasCustomColors;
+        PackedColor seed;
         CustomColors customColors;  // as the dialog found them, before any scripted change
     };
 
@@ -27,23 +25,17 @@ class ScriptedColorDialog : public ColorDialog {
     // Every later use sets custom color `index` to `color` while the dialog is open.
     void ChangeCustomColor(int index, PackedColor color) { changes_.emplace_back(index, color); }
 
-    int ChooseColor(ChooseColorRecord& record) override {
-        Seen seen{record.rgbResult, record.flags, record.custColors != nullptr, {}};
-        if (record.custColors != nullptr) {
-            seen.customColors = *record.custColors;
-            for (const auto& [index, color] : changes_) {
-                record.custColors->at(static_cast<std::size_t>(index)) = color;
-            }
+    std::optional<PackedColor> ChooseColor(PackedColor seed, CustomColors& customColors) override {
+        seen_.push_back({seed, customColors});
+        for (const auto& [index, color] : changes_) {
+            customColors.at(static_cast<std::size_t>(index)) = color;
         }
-        seen_.push_back(seen);
         std::optional<PackedColor> answer;
         if (!answers_.empty()) {
             answer = answers_.front();
             answers_.pop_front();
         }
-        if (!answer) return 0;
-        record.rgbResult = *answer;
-        return 1;
+        return answer;
     }
 
     const std::vector<Seen>& seen() const { return seen_; }

@@ -15,27 +15,27 @@ class ScriptedMessageBox : public MessageBox {
   public:
     struct Shown {
         std::string text;
-        int flags;
+        BoxKind kind;
         std::string title;
     };
 
-    void SetNextAnswer(int result) { answers_.push_back(result); }
+    void SetNextAnswer(BoxAnswer answer) { answers_.push_back(answer); }
 
-    int Show(std::string_view text, int flags, std::string_view title) override {
-        shown_.push_back({std::string(text), flags, std::string(title)});
+    BoxAnswer Show(std::string_view text, BoxKind kind, std::string_view title) override {
+        shown_.push_back({std::string(text), kind, std::string(title)});
         if (!answers_.empty()) {
-            const int answer = answers_.front();
+            const BoxAnswer answer = answers_.front();
             answers_.pop_front();
             return answer;
         }
-        return (flags & 4) != 0 ? box_result::kYes : box_result::kOk;
+        return kind == BoxKind::QuestionYesNo ? BoxAnswer::Yes : BoxAnswer::Ok;
     }
 
     const std::vector<Shown>& shown() const { return shown_; }
     void Clear() { shown_.clear(); }
 
   private:
-    std::deque<int> answers_;
+    std::deque<BoxAnswer> answers_;
     std::vector<Shown> shown_;
 };
 

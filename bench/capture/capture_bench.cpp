@@ -77,7 +77,7 @@ void BM_GrabScreen_4K_whole_path(benchmark::State& state) {
     HiddenTime hidden;
     mainForm.installEventFilter(&hidden);
     for (auto _ : state) {
-        cap.Command1_Click();
+        cap.GrabScreenClicked();
         QApplication::processEvents();  // the repaint of both windows shown again
     }
     state.counters["hidden_ms"] =

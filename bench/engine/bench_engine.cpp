@@ -11,7 +11,7 @@
 
 #include "engine/color_slots.h"
 #include "engine/conversions.h"
-#include "engine/run_time.h"
+#include "engine/number_text.h"
 
 namespace tintwright {
 namespace {

@@ -44,31 +44,24 @@ void BM_Refresh(benchmark::State& state) {
 BENCHMARK(BM_Refresh);
 
 // Every Translate as the window runs it: guarded, so it works on a staged copy.
-void BM_Translate(benchmark::State& state, PanelCommand command, FieldArray array,
-                  std::vector<std::string> texts) {
+void BM_Translate(benchmark::State& state, FieldArray panel, std::vector<std::string> texts) {
     Started w;
     platform::ScriptedMessageBox box;
     for (auto _ : state) {
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            w.form.SetText(array, static_cast<int>(i), texts[i]);
+            w.form.SetText(panel, static_cast<int>(i), texts[i]);
         }
-        benchmark::DoNotOptimize(RunPanelCommand(w.form, w.slots, box, command));
+        benchmark::DoNotOptimize(RunPanelCommand(w.form, w.slots, box, panel));
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK_CAPTURE(BM_Translate, rgb, PanelCommand::ComputeRGB, FieldArray::TRGB,
-                  {"0.2", "0.4", "0.6"});
-BENCHMARK_CAPTURE(BM_Translate, hsv, PanelCommand::ComputeHSV, FieldArray::THSV,
-                  {"210", "0.667", "0.6"});
-BENCHMARK_CAPTURE(BM_Translate, cmy, PanelCommand::ComputeCMY, FieldArray::TCMY,
-                  {"0.8", "0.6", "0.4"});
-BENCHMARK_CAPTURE(BM_Translate, cmyk, PanelCommand::ComputeCMYK, FieldArray::TCMYK,
-                  {"0.4", "0.2", "0.0", "0.4"});
-BENCHMARK_CAPTURE(BM_Translate, yiq, PanelCommand::ComputeYIQ, FieldArray::TYIQ,
-                  {"0.363", "-0.183", "0.018"});
-BENCHMARK_CAPTURE(BM_Translate, yuv, PanelCommand::ComputeYUV, FieldArray::TYUV,
-                  {"0.363", "0.237", "-0.163"});
-BENCHMARK_CAPTURE(BM_Translate, html, PanelCommand::ComputeHTML, FieldArray::THTML, {"#336699"});
+BENCHMARK_CAPTURE(BM_Translate, rgb, FieldArray::TRGB, {"0.2", "0.4", "0.6"});
+BENCHMARK_CAPTURE(BM_Translate, hsv, FieldArray::THSV, {"210", "0.667", "0.6"});
+BENCHMARK_CAPTURE(BM_Translate, cmy, FieldArray::TCMY, {"0.8", "0.6", "0.4"});
+BENCHMARK_CAPTURE(BM_Translate, cmyk, FieldArray::TCMYK, {"0.4", "0.2", "0.0", "0.4"});
+BENCHMARK_CAPTURE(BM_Translate, yiq, FieldArray::TYIQ, {"0.363", "-0.183", "0.018"});
+BENCHMARK_CAPTURE(BM_Translate, yuv, FieldArray::TYUV, {"0.363", "0.237", "-0.163"});
+BENCHMARK_CAPTURE(BM_Translate, html, FieldArray::THTML, {"#336699"});
 
 // Batch input made on demand: `lines` lines taken in turn from a small mix of panels. The next
 // line is always ready, as in a file or a busy pipe, so answers go out in whole blocks.

@@ -11,15 +11,14 @@
 #include <QRadioButton>
 
 #include "main_window/qt/main_form_layout.h"
-#include "main_window/qt/twips.h"
+#include "window_units/twips.h"
 
 using namespace tintwright;
 
 namespace {
 
 QWidget* MakePlain(const ControlEntry& entry, QWidget* parent) {
-    const QString caption =
-        QString::fromUtf8(entry.caption.data(), static_cast<qsizetype>(entry.caption.size()));
+    const QString caption = QString::fromUtf8(entry.caption);
     switch (entry.kind) {
         case ControlKind::Frame:
             return new QGroupBox(caption, parent);
@@ -45,18 +44,15 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare window"));
-    window.setFixedSize(Pixels(kClientWidthTwips), Pixels(kClientHeightTwips));
+    window.setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
     for (const ControlEntry& entry : MainFormControls()) {
-        QWidget* parent =
-            entry.container.empty()
-                ? &window
-                : window.findChild<QWidget*>(QString::fromUtf8(
-                      entry.container.data(), static_cast<qsizetype>(entry.container.size())));
+        QWidget* parent = entry.container.empty()
+                              ? &window
+                              : window.findChild<QWidget*>(QString::fromUtf8(entry.container));
         QWidget* control = MakePlain(entry, parent);
-        control->setObjectName(
-            QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size())));
-        control->setGeometry(Pixels(entry.left), Pixels(entry.top), Pixels(entry.width),
-                             Pixels(entry.height));
+        control->setObjectName(QString::fromUtf8(entry.name));
+        control->setGeometry(TwipsToPixels(entry.left), TwipsToPixels(entry.top),
+                             TwipsToPixels(entry.width), TwipsToPixels(entry.height));
     }
     window.show();
     return app.exec();

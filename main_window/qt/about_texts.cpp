@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/run_time.h"
+#include "engine/number_text.h"
 
 namespace tintwright {
 

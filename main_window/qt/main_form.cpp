@@ -21,10 +21,10 @@
 #include "main_window/qt/main_form_layout.h"
 #include "main_window/qt/panel_field.h"
 #include "main_window/qt/preview_swatch.h"
-#include "main_window/qt/twips.h"
 #include "main_window/qt/widget_form.h"
 #include "main_window/qt/wrapping_option.h"
 #include "main_window/start_up.h"
+#include "window_units/twips.h"
 
 namespace tintwright {
 
@@ -34,43 +34,27 @@ constexpr std::string_view kCloseQuestion = "Are you sure?";
 constexpr std::string_view kCloseTitle = "Exit";
 constexpr int kSmallestFontPixels = 8;
 
-struct ArrayName {
-    FieldArray array;
-    const char* name;
-};
-constexpr std::array<ArrayName, kFieldArrayCount> kArrayNames = {{
-    {FieldArray::TRGB, "TRGB"},
-    {FieldArray::THSV, "THSV"},
-    {FieldArray::TCMY, "TCMY"},
-    {FieldArray::TCMYK, "TCMYK"},
-    {FieldArray::TYIQ, "TYIQ"},
-    {FieldArray::TYUV, "TYUV"},
-    {FieldArray::THTML, "THTML"},
+// The controls wired by hand, found in the layout table when this compiles.
+constexpr std::size_t kPreviewRow = RowOf("Picture1", ControlKind::Picture);
+constexpr std::size_t kGrabRow = RowOf("CapButton", ControlKind::Button);
+constexpr std::size_t kPickRow = RowOf("PickColor", ControlKind::Button);
+constexpr std::size_t kOnTopRow = RowOf("OnTop", ControlKind::Check);
+constexpr std::size_t kAboutRow = RowOf("Command2", ControlKind::Button);
+constexpr std::size_t kExitRow = RowOf("Command1", ControlKind::Button);
+// By OptionGroup, then element.
+constexpr std::array<std::array<std::size_t, 2>, 2> kOptionRows = {{
+    {RowOf("NumberStyle(0)", ControlKind::Option), RowOf("NumberStyle(1)", ControlKind::Option)},
+    {RowOf("ColorOption(0)", ControlKind::Option), RowOf("ColorOption(1)", ControlKind::Option)},
 }};
 
-struct TranslateButton {
-    const char* name;
-    PanelCommand command;
-};
-constexpr std::array<TranslateButton, 6> kTranslateButtons = {{
-    {"ComputeHSV", PanelCommand::ComputeHSV},
-    {"ComputeCMY", PanelCommand::ComputeCMY},
-    {"ComputeCMYK", PanelCommand::ComputeCMYK},
-    {"ComputeYIQ", PanelCommand::ComputeYIQ},
-    {"ComputeYUV", PanelCommand::ComputeYUV},
-    {"ComputeHTML", PanelCommand::ComputeHTML},
-}};
-
-QString ElementName(const char* array, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
-}
-
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+// The widget each kind is made as (MakeControl), so a row of that kind holds one.
+template <typename Widget>
+Widget* Made(const std::vector<QWidget*>& built, std::size_t row) {
+    return static_cast<Widget*>(built[row]);
 }
 
 QWidget* MakeControl(const ControlEntry& entry, QWidget* parent) {
-    const QString caption = FromView(entry.caption);
+    const QString caption = QString::fromUtf8(entry.caption);
     switch (entry.kind) {
         case ControlKind::Frame:
             return NewFrame(caption, parent);
@@ -117,7 +101,7 @@ MainForm::MainForm(MainFormServices services) : services_(services) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(Pixels(kClientWidthTwips), Pixels(kClientHeightTwips));
+    setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
     QFont face = font();
     face.setPixelSize(kLayoutFontPixels);
     setFont(face);
@@ -138,18 +122,21 @@ MainForm::MainForm(MainFormServices services) : services_(services) {
 MainForm::~MainForm() { delete capture_.data(); }
 
 void MainForm::BuildControls() {
+    std::vector<QWidget*> built;
     std::vector<std::pair<int, QWidget*>> tabStops;
-    for (const ControlEntry& entry : MainFormControls()) {
-        QWidget* parent = entry.container.empty() ? this : Control(entry.container);
-        QWidget* control = MakeControl(entry, parent);
-        control->setObjectName(FromView(entry.name));
-        control->setGeometry(Pixels(entry.left), Pixels(entry.top), Pixels(entry.width),
-                             Pixels(entry.height));
+    for (std::size_t row = 0; row < kMainFormControls.size(); ++row) {
+        const ControlEntry& entry = kMainFormControls[row];
+        const std::size_t container = kContainerRows[row];
+        QWidget* control = MakeControl(entry, container == kNoContainer ? this : built[container]);
+        built.push_back(control);
+        control->setObjectName(QString::fromUtf8(entry.name));
+        control->setGeometry(TwipsToPixels(entry.left), TwipsToPixels(entry.top),
+                             TwipsToPixels(entry.width), TwipsToPixels(entry.height));
         if (entry.kind == ControlKind::Label) {
             FitLabel(*control);
         }
         if (!entry.accessibleName.empty()) {
-            control->setAccessibleName(FromView(entry.accessibleName));
+            control->setAccessibleName(QString::fromUtf8(entry.accessibleName));
         }
         if (control->focusPolicy() != Qt::NoFocus) {
             tabStops.emplace_back(entry.tab, control);
@@ -164,57 +151,56 @@ void MainForm::BuildControls() {
     tabStops.front().second->setFocus();
 
     WidgetForm::Fields fields{};
-    for (const ArrayName& entry : kArrayNames) {
-        for (int i = 0; i < FieldCount(entry.array); ++i) {
-            fields[static_cast<std::size_t>(FieldPosition(entry.array, i))] =
-                findChild<QLineEdit*>(ElementName(entry.name, i));
+    for (std::size_t p = 0; p < kPanelCount; ++p) {
+        const FieldArray array = kPanels[p].array;
+        for (int i = 0; i < FieldCount(array); ++i) {
+            fields[static_cast<std::size_t>(FieldPosition(array, i))] =
+                Made<QLineEdit>(built, kPanelRows[p].fields[static_cast<std::size_t>(i)]);
         }
+        translateButtons_[p] = Made<QPushButton>(built, kPanelRows[p].translate);
     }
-    WidgetForm::Options options{};
-    for (int i = 0; i < 2; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        options[static_cast<std::size_t>(OptionGroup::NumberStyle)][at] =
-            findChild<QRadioButton*>(ElementName("NumberStyle", i));
-        options[static_cast<std::size_t>(OptionGroup::ColorOption)][at] =
-            findChild<QRadioButton*>(ElementName("ColorOption", i));
+    for (std::size_t group = 0; group < 2; ++group) {
+        for (std::size_t i = 0; i < 2; ++i) {
+            options_[group][i] = Made<QRadioButton>(built, kOptionRows[group][i]);
+        }
+        options_[group][0]->setChecked(true);
     }
-    options[static_cast<std::size_t>(OptionGroup::NumberStyle)][0]->setChecked(true);
-    options[static_cast<std::size_t>(OptionGroup::ColorOption)][0]->setChecked(true);
-    swatch_ = findChild<PreviewSwatch*>(QStringLiteral("Picture1"));
-    form_ = std::make_unique<WidgetForm>(fields, options, *swatch_);
+    grabButton_ = Made<QPushButton>(built, kGrabRow);
+    pickButton_ = Made<QPushButton>(built, kPickRow);
+    onTopBox_ = Made<QCheckBox>(built, kOnTopRow);
+    aboutButton_ = Made<QPushButton>(built, kAboutRow);
+    exitButton_ = Made<QPushButton>(built, kExitRow);
+    preview_ = Made<PreviewSwatch>(built, kPreviewRow);
+    form_ = std::make_unique<WidgetForm>(fields, options_, *preview_);
 }
 
 void MainForm::WireEvents() {
-    auto button = [this](const char* name) {
-        return findChild<QAbstractButton*>(QLatin1String(name));
-    };
-    connect(button("ComputeRGB"), &QAbstractButton::clicked, this, [this] { ComputeRGB_Click(); });
-    for (const TranslateButton& entry : kTranslateButtons) {
-        const PanelCommand command = entry.command;
-        connect(button(entry.name), &QAbstractButton::clicked, this,
-                [this, command] { RunPanelCommand(*form_, slots_, services_.messages, command); });
+    for (std::size_t p = 0; p < kPanelCount; ++p) {
+        const FieldArray panel = kPanels[p].array;
+        connect(translateButtons_[p], &QAbstractButton::clicked, this,
+                [this, panel] { RunPanelCommand(*form_, slots_, services_.messages, panel); });
     }
-    for (int i = 0; i < 2; ++i) {
-        connect(findChild<QRadioButton*>(ElementName("NumberStyle", i)), &QAbstractButton::clicked,
-                this, [this, i] { OnOptionClicked(OptionGroup::NumberStyle, i); });
-        connect(findChild<QRadioButton*>(ElementName("ColorOption", i)), &QAbstractButton::clicked,
-                this, [this, i] { OnOptionClicked(OptionGroup::ColorOption, i); });
+    for (const OptionGroup group : {OptionGroup::NumberStyle, OptionGroup::ColorOption}) {
+        for (int i = 0; i < 2; ++i) {
+            connect(options_[static_cast<std::size_t>(group)][static_cast<std::size_t>(i)],
+                    &QAbstractButton::clicked, this,
+                    [this, group, i] { OnOptionClicked(group, i); });
+        }
     }
-    connect(button("CapButton"), &QAbstractButton::clicked, this, [this] { CapButton_Click(); });
-    connect(button("PickColor"), &QAbstractButton::clicked, this, [this] { PickColor_Click(); });
-    connect(button("OnTop"), &QAbstractButton::clicked, this,
+    connect(grabButton_, &QAbstractButton::clicked, this, [this] { CapButton_Click(); });
+    connect(pickButton_, &QAbstractButton::clicked, this, [this] { PickColor_Click(); });
+    connect(onTopBox_, &QAbstractButton::clicked, this,
             [this](bool checked) { OnTop_Click(checked); });
-    QAbstractButton* about = button("Command2");
-    connect(about, &QAbstractButton::clicked, this, [this] { Command2_Click(); });
-    connect(button("Command1"), &QAbstractButton::clicked, this, [this] { Command1_Click(); });
+    connect(aboutButton_, &QAbstractButton::clicked, this, [this] { AboutClicked(); });
+    connect(exitButton_, &QAbstractButton::clicked, this, [this] { ExitClicked(); });
 
     // About is the window's cancel button: Esc anywhere in the window clicks it.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, about, &QAbstractButton::click);
+    connect(escape, &QShortcut::activated, aboutButton_, &QAbstractButton::click);
 }
 
 QWidget* MainForm::Control(std::string_view name) const {
-    return findChild<QWidget*>(FromView(name));
+    return findChild<QWidget*>(QString::fromUtf8(name));
 }
 
 PanelForm& MainForm::Panels() { return *form_; }
@@ -222,7 +208,7 @@ PanelForm& MainForm::Panels() { return *form_; }
 const PanelForm& MainForm::Panels() const { return *form_; }
 
 void MainForm::ComputeRGB_Click() {
-    RunPanelCommand(*form_, slots_, services_.messages, PanelCommand::ComputeRGB);
+    RunPanelCommand(*form_, slots_, services_.messages, FieldArray::TRGB);
 }
 
 void MainForm::OnOptionClicked(OptionGroup group, int index) {
@@ -256,21 +242,21 @@ void MainForm::PickColor_Click() {
 
 void MainForm::OnTop_Click(bool checked) { services_.windowOrder.SetTopmost(*this, checked); }
 
-void MainForm::Command2_Click() {
+void MainForm::AboutClicked() {
     // The caption changes first, so it is already the new one while the box is open.
     setWindowTitle(QString::fromStdString(ToggledCaption(windowTitle().toStdString())));
-    services_.messages.Show(AboutText(), platform::box_flags::kInformationOk, kAboutTitle);
+    services_.messages.Show(AboutText(), platform::BoxKind::InformationOk, kAboutTitle);
 }
 
-void MainForm::Command1_Click() {
+void MainForm::ExitClicked() {
     CloseCaptureWindow();
     close();
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
-    const int answer =
-        services_.messages.Show(kCloseQuestion, platform::box_flags::kQuestionYesNo, kCloseTitle);
-    if (answer != platform::box_result::kYes) {
+    const platform::BoxAnswer answer =
+        services_.messages.Show(kCloseQuestion, platform::BoxKind::QuestionYesNo, kCloseTitle);
+    if (answer != platform::BoxAnswer::Yes) {
         event->ignore();
         return;
     }

@@ -13,6 +13,7 @@
 #include "capture/screen_cap.h"
 #include "engine/color_slots.h"
 #include "main_window/command_guard.h"
+#include "main_window/panel_table.h"
 #include "platform/color_dialog.h"
 #include "platform/message_box.h"
 #include "platform/screen_source.h"
@@ -20,6 +21,7 @@
 
 class QCheckBox;
 class QPushButton;
+class QRadioButton;
 
 namespace tintwright {
 
@@ -64,15 +66,23 @@ class MainForm : public QWidget {
     void CapButton_Click();
     void PickColor_Click();
     void OnTop_Click(bool checked);
-    void Command2_Click();
-    void Command1_Click();
+    void AboutClicked();
+    void ExitClicked();
     void CloseCaptureWindow();
 
     MainFormServices services_;
     ColorSlots slots_{};
     platform::CustomColors customColors_{};
     std::unique_ptr<WidgetForm> form_;
-    PreviewSwatch* swatch_ = nullptr;
+    // The controls wired by hand, kept as they are made; their object names are in the layout.
+    std::array<QPushButton*, kPanelCount> translateButtons_{};  // by panel: ComputeRGB ...
+    std::array<std::array<QRadioButton*, 2>, 2> options_{};     // by OptionGroup, then element
+    QPushButton* grabButton_ = nullptr;                         // CapButton
+    QPushButton* pickButton_ = nullptr;                         // PickColor
+    QCheckBox* onTopBox_ = nullptr;                             // OnTop
+    QPushButton* aboutButton_ = nullptr;                        // Command2
+    QPushButton* exitButton_ = nullptr;                         // Command1
+    PreviewSwatch* preview_ = nullptr;                          // Picture1
     // The selection each option group's handler last saw: a click on the element already
     // selected is no change and runs nothing.
     std::array<int, 2> handledSelection_{0, 0};

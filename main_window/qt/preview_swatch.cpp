@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "main_window/qt/twips.h"
 #include "platform/qt_packed_color.h"
+#include "window_units/twips.h"
 
 namespace tintwright {
 

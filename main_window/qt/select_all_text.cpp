@@ -4,6 +4,6 @@
 
 namespace tintwright {
 
-void SelectAllText(QLineEdit& box) { box.setSelection(0, static_cast<int>(box.text().size())); }
+void SelectAllText(QLineEdit& box) { box.selectAll(); }
 
 }  // namespace tintwright

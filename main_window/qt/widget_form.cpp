@@ -11,7 +11,7 @@ std::string WidgetForm::Text(FieldArray array, int index) const {
 
 void WidgetForm::SetText(FieldArray array, int index, std::string_view text) {
     fields_[static_cast<std::size_t>(FieldPosition(array, index))]->setText(
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        QString::fromUtf8(text));
 }
 
 bool WidgetForm::Selected(OptionGroup group, int index) const {

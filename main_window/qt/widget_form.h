@@ -25,7 +25,7 @@ class WidgetForm final : public PanelForm {
     void SetText(FieldArray array, int index, std::string_view text) override;
     bool Selected(OptionGroup group, int index) const override;
     void Select(OptionGroup group, int index) override;
-    SwatchArea Picture1Area() const override { return swatch_.InnerArea(); }
+    SwatchArea PreviewArea() const override { return swatch_.InnerArea(); }
     void DrawPreview(const Swatch& swatch) override { swatch_.Draw(swatch); }
 
   private:

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 namespace platform = tintwright::platform;
 using tintwright::PackedColor;
@@ -37,8 +38,6 @@ platform::CustomColors GrayRamp() {
 
 QColor FromPacked(PackedColor p) { return QColor(p & 0xFF, (p >> 8) & 0xFF, (p >> 16) & 0xFF); }
 
-constexpr int kPickFlags = platform::choose_flags::kRgbInit | platform::choose_flags::kFullOpen;
-
 }  // namespace
 
 class QtColorDialogTest : public QObject {
@@ -46,8 +45,8 @@ class QtColorDialogTest : public QObject {
 
   private slots:
     void accepted_color_comes_back_packed();
-    void cancel_and_close_give_zero_and_keep_the_record_data();
-    void cancel_and_close_give_zero_and_keep_the_record();
+    void cancel_and_close_give_nothing_data();
+    void cancel_and_close_give_nothing();
     void opens_modal_over_its_owner_on_the_seed();
     void custom_colors_go_in_and_come_back_changed();
 };
@@ -55,26 +54,26 @@ class QtColorDialogTest : public QObject {
 void QtColorDialogTest::accepted_color_comes_back_packed() {
     QWidget owner;
     platform::QtColorDialog dialog(&owner);
-    platform::ChooseColorRecord record{0x000000, nullptr, kPickFlags};
+    platform::CustomColors colors = GrayRamp();
     WhenDialogOpens([](QColorDialog& d) {
         d.setCurrentColor(QColor(0x33, 0x66, 0x99));
         d.accept();
     });
-    QCOMPARE(dialog.ChooseColor(record), 1);
-    QCOMPARE(record.rgbResult, 0x996633);  // red in the low byte
+    // Red in the low byte.
+    QCOMPARE(dialog.ChooseColor(0x000000, colors), std::optional<PackedColor>(0x996633));
 }
 
-void QtColorDialogTest::cancel_and_close_give_zero_and_keep_the_record_data() {
+void QtColorDialogTest::cancel_and_close_give_nothing_data() {
     QTest::addColumn<bool>("close");
     QTest::newRow("cancel") << false;
     QTest::newRow("close") << true;
 }
 
-void QtColorDialogTest::cancel_and_close_give_zero_and_keep_the_record() {
+void QtColorDialogTest::cancel_and_close_give_nothing() {
     QFETCH(bool, close);
     QWidget owner;
     platform::QtColorDialog dialog(&owner);
-    platform::ChooseColorRecord record{0x0080FF, nullptr, kPickFlags};
+    platform::CustomColors colors = GrayRamp();
     WhenDialogOpens([close](QColorDialog& d) {
         d.setCurrentColor(Qt::green);
         if (close) {
@@ -83,15 +82,14 @@ void QtColorDialogTest::cancel_and_close_give_zero_and_keep_the_record() {
             d.reject();
         }
     });
-    QCOMPARE(dialog.ChooseColor(record), 0);
-    QCOMPARE(record.rgbResult, 0x0080FF);
+    QCOMPARE(dialog.ChooseColor(0x0080FF, colors), std::nullopt);
 }
 
 void QtColorDialogTest::opens_modal_over_its_owner_on_the_seed() {
     QWidget first, owner;
     platform::QtColorDialog dialog(&first);
     dialog.SetOwner(&owner);
-    platform::ChooseColorRecord record{0x40FFFF, nullptr, kPickFlags};
+    platform::CustomColors colors = GrayRamp();
     QColor seen;
     QWidget* parent = nullptr;
     Qt::WindowModality modality = Qt::NonModal;
@@ -103,19 +101,18 @@ void QtColorDialogTest::opens_modal_over_its_owner_on_the_seed() {
         ownDialog = d.testOption(QColorDialog::DontUseNativeDialog);
         d.accept();
     });
-    QCOMPARE(dialog.ChooseColor(record), 1);
+    const std::optional<PackedColor> chosen = dialog.ChooseColor(0x40FFFF, colors);
     QCOMPARE(seen, QColor(0xFF, 0xFF, 0x40));
     QCOMPARE(parent, &owner);
     QCOMPARE(modality, Qt::ApplicationModal);
     QVERIFY(ownDialog);
-    QCOMPARE(record.rgbResult, 0x40FFFF);  // accepted unchanged
+    QCOMPARE(chosen, std::optional<PackedColor>(0x40FFFF));  // accepted unchanged
 }
 
 void QtColorDialogTest::custom_colors_go_in_and_come_back_changed() {
     QWidget owner;
     platform::QtColorDialog dialog(&owner);
     platform::CustomColors colors = GrayRamp();
-    platform::ChooseColorRecord record{0, &colors, kPickFlags};
 
     platform::CustomColors offered{};
     WhenDialogOpens([&](QColorDialog& d) {
@@ -125,7 +122,7 @@ void QtColorDialogTest::custom_colors_go_in_and_come_back_changed() {
         QColorDialog::setCustomColor(5, QColor(0x12, 0x34, 0x56));  // as the user would
         d.reject();
     });
-    QCOMPARE(dialog.ChooseColor(record), 0);
+    QCOMPARE(dialog.ChooseColor(0, colors), std::nullopt);
     for (int i = 0; i < 16; ++i) {
         QCOMPARE(FromPacked(offered[static_cast<std::size_t>(i)]), FromPacked(i * 0x101010));
     }
@@ -141,8 +138,7 @@ void QtColorDialogTest::custom_colors_go_in_and_come_back_changed() {
         offeredSix = QColorDialog::customColor(6);
         d.accept();
     });
-    record = {0, &colors, kPickFlags};
-    QCOMPARE(dialog.ChooseColor(record), 1);
+    QVERIFY(dialog.ChooseColor(0, colors).has_value());
     QCOMPARE(offeredFive, QColor(0x12, 0x34, 0x56));
     QCOMPARE(offeredSix, QColor(0xFF, 0, 0));
 }

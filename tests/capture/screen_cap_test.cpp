@@ -219,7 +219,7 @@ void ScreenCapTest::centred_when_first_shown_only() {
 void ScreenCapTest::capture_scales_the_whole_screen_into_the_picture() {
     const QImage shot = TwoColorScreen(qRgb(255, 0, 0), qRgb(0, 0, 255));
     screen_.SetImage(shot);
-    cap_->Command1_Click();
+    cap_->GrabScreenClicked();
     QCOMPARE(screen_.grabs(), 1);
 
     QImage expected(400, 300, QImage::Format_RGB32);
@@ -245,9 +245,11 @@ void ScreenCapTest::both_windows_hidden_at_the_copy_and_shown_main_first() {
     ShowRecorder recorder;
     mainForm_->installEventFilter(&recorder);
     cap_->installEventFilter(&recorder);
-    cap_->Command1_Click();
+    cap_->GrabScreenClicked();
     QCOMPARE(mainVisible, std::optional<bool>(false));
     QCOMPARE(capVisible, std::optional<bool>(false));
+    // The source waits for exactly these two to leave the screen before it copies.
+    QCOMPARE(screen_.hiddenWindows(), (std::vector<const QWidget*>{mainForm_.get(), cap_.get()}));
     QCOMPARE(recorder.shown, (std::vector<QObject*>{mainForm_.get(), cap_.get()}));
     QVERIFY(mainForm_->isVisible());
     QVERIFY(cap_->isVisible());
@@ -265,7 +267,7 @@ void ScreenCapTest::unreadable_screen_shows_a_message_and_changes_nothing() {
     QFETCH(platform::GrabStatus, status);
     QFETCH(bool, nullImage);
     screen_.SetImage(TwoColorScreen(qRgb(10, 20, 30), qRgb(40, 50, 60)));
-    cap_->Command1_Click();
+    cap_->GrabScreenClicked();
     QTest::mousePress(&cap_->Grab(), Qt::LeftButton, {}, InPicture(10, 10));
     MoveOver(cap_->Grab(), InPicture(300, 10));
     const QImage before = cap_->Grab().Picture();
@@ -277,10 +279,10 @@ void ScreenCapTest::unreadable_screen_shows_a_message_and_changes_nothing() {
     } else {
         screen_.SetStatus(status);
     }
-    cap_->Command1_Click();
+    cap_->GrabScreenClicked();
 
     QCOMPARE(messages_.shown().size(), std::size_t{1});
-    QCOMPARE(messages_.shown()[0].flags, 16);
+    QCOMPARE(messages_.shown()[0].kind, platform::BoxKind::ErrorOk);
     QCOMPARE(messages_.shown()[0].title, std::string("Screen Capture"));
     QVERIFY(!messages_.shown()[0].text.empty());
     QVERIFY(mainForm_->isVisible());
@@ -301,7 +303,7 @@ void ScreenCapTest::any_button_picks_data() {
 void ScreenCapTest::any_button_picks() {
     QFETCH(Qt::MouseButton, button);
     screen_.SetImage(TwoColorScreen(qRgb(0x33, 0x66, 0x99), qRgb(0xFF, 0xFF, 0xFF)));
-    cap_->Command1_Click();
+    cap_->GrabScreenClicked();
     QTest::mousePress(&cap_->Grab(), button, Qt::ShiftModifier, InPicture(5, 7));
     QCOMPARE(cap_->PickedColor(), 0x996633);
     QTest::mouseRelease(&cap_->Grab(), button, Qt::ShiftModifier, InPicture(5, 7));
@@ -312,7 +314,7 @@ void ScreenCapTest::any_button_picks() {
 
 void ScreenCapTest::hover_shows_the_color_under_the_pointer() {
     screen_.SetImage(TwoColorScreen(qRgb(0x33, 0x66, 0x99), qRgb(0x12, 0x34, 0x56)));
-    cap_->Command1_Click();
+    cap_->GrabScreenClicked();
     MoveOver(cap_->Grab(), InPicture(0, 0));
     QCOMPARE(cap_->HoveredColor(), 0x996633);
     MoveOver(cap_->Grab(), InPicture(399, 299));
@@ -322,7 +324,7 @@ void ScreenCapTest::hover_shows_the_color_under_the_pointer() {
 
 void ScreenCapTest::outside_the_picture_both_keep_their_colors() {
     screen_.SetImage(TwoColorScreen(qRgb(0x33, 0x66, 0x99), qRgb(0x12, 0x34, 0x56)));
-    cap_->Command1_Click();
+    cap_->GrabScreenClicked();
     PictureBox& grab = cap_->Grab();
     QTest::mousePress(&grab, Qt::LeftButton, {}, InPicture(1, 1));
     MoveOver(grab, InPicture(1, 1));
@@ -346,7 +348,7 @@ void ScreenCapTest::before_any_capture_a_click_picks_the_blank_background() {
 
 void ScreenCapTest::ok_hands_over_the_picked_color_and_hides() {
     screen_.SetImage(TwoColorScreen(qRgb(0x33, 0x66, 0x99), qRgb(0x12, 0x34, 0x56)));
-    cap_->Command1_Click();
+    cap_->GrabScreenClicked();
     QTest::mousePress(&cap_->Grab(), Qt::LeftButton, {}, InPicture(300, 100));
     QTest::mouseClick(cap_->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
     QCOMPARE(accepted_, std::vector<PackedColor>{0x563412});
@@ -355,7 +357,7 @@ void ScreenCapTest::ok_hands_over_the_picked_color_and_hides() {
 }
 
 void ScreenCapTest::ok_before_any_click_hands_over_black() {
-    cap_->Command2_Click();
+    cap_->OkClicked();
     QCOMPARE(accepted_, std::vector<PackedColor>{0});
 }
 
@@ -390,13 +392,13 @@ void ScreenCapTest::enter_presses_ok_and_escape_does_nothing() {
 
 void ScreenCapTest::shown_again_keeps_picture_and_swatches() {
     screen_.SetImage(TwoColorScreen(qRgb(0x33, 0x66, 0x99), qRgb(0x12, 0x34, 0x56)));
-    cap_->Command1_Click();
+    cap_->GrabScreenClicked();
     QTest::mousePress(&cap_->Grab(), Qt::LeftButton, {}, InPicture(10, 10));
     MoveOver(cap_->Grab(), InPicture(390, 10));
     const QImage picture = cap_->Grab().Picture();
-    cap_->Command2_Click();
+    cap_->OkClicked();
     cap_->show();
-    cap_->Command3_Click();
+    cap_->CancelClicked();
     cap_->show();
     QVERIFY(QTest::qWaitForWindowExposed(cap_.get()));
     QCOMPARE(cap_->Grab().Picture(), picture);

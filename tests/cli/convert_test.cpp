@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "main_window/command_messages.h"
+
 namespace tintwright::cli {
 namespace {
 
@@ -123,14 +125,10 @@ TEST(convert_test, one_shot_failures_go_to_standard_error) {
         std::vector<std::string_view> args;
         std::string message;
     };
-    const std::string overflow = "Overflow: a value is out of range. Nothing was changed.";
+    const std::string overflow(kOverflowMessage);
     const Case cases[] = {
-        {{"html", "#FFF"},
-         "There need to be exactly six hexadecimal characters to convert from HTML color. See "
-         "documentation for more info."},
-        {{"--json", "html", "#FFF"},
-         "There need to be exactly six hexadecimal characters to convert from HTML color. See "
-         "documentation for more info."},
+        {{"html", "#FFF"}, std::string(kHtmlLengthMessage)},
+        {{"--json", "html", "#FFF"}, std::string(kHtmlLengthMessage)},
         {{"--decimal", "rgb", "40000", "0", "0"}, overflow},
         {{"--decimal", "rgb", "0", "-32768", "0"}, overflow},
         {{"--decimal", "cmyk", "1", "32767", "0", "1"}, overflow},
@@ -184,6 +182,12 @@ TEST(convert_test, help_and_version_go_to_standard_output) {
         EXPECT_EQ(result.out, "tintwright-convert 1.02\n");
         EXPECT_EQ(result.err, "");
     }
+    // Every panel the command line takes, with its fields in the order they are typed.
+    EXPECT_NE(
+        Convert({"--help"})
+            .out.find("\n  rgb R G B, hsv H S V, cmy C M Y, cmyk C M Y K, yiq Y I Q, yuv Y U V, "
+                      "html HTML\n"),
+        std::string::npos);
 }
 
 TEST(convert_test, batch_is_each_line_converted_from_start_up) {
@@ -231,16 +235,14 @@ TEST(convert_test, batch_reports_failures_and_goes_on) {
     const Result result = Convert({"--decimal"}, input);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.out,
-              "error\tThere need to be exactly six hexadecimal characters to convert from HTML "
-              "color. See documentation for more info.\n\n"
-              "error\tOverflow: a value is out of range. Nothing was changed.\n\n"
-              "error\tunknown panel \"lab\"\n\n"
-              "error\tcmyk takes 4 texts (C M Y K), got 3\n\n"
-              "error\tunknown panel \"\"\n\n"
-              "RGB\t0.0\t0.0\t0.0\nHSV\t-1.0\t0.0\t0.0\nCMY\t255.0\t255.0\t255.0\n"
-              "CMYK\t0.0\t0.0\t0.0\t255.0\nYIQ\t0.0\t0.0\t0.0\nYUV\t0.0\t0.0\t0.0\n"
-              "HTML\t#000000\n\n");
+    EXPECT_EQ(result.out, "error\t" + std::string(kHtmlLengthMessage) + "\n\n" + "error\t" +
+                              std::string(kOverflowMessage) + "\n\n" +
+                              "error\tunknown panel \"lab\"\n\n"
+                              "error\tcmyk takes 4 texts (C M Y K), got 3\n\n"
+                              "error\tunknown panel \"\"\n\n"
+                              "RGB\t0.0\t0.0\t0.0\nHSV\t-1.0\t0.0\t0.0\nCMY\t255.0\t255.0\t255.0\n"
+                              "CMYK\t0.0\t0.0\t0.0\t255.0\nYIQ\t0.0\t0.0\t0.0\nYUV\t0.0\t0.0\t0.0\n"
+                              "HTML\t#000000\n\n");
 }
 
 TEST(convert_test, batch_crlf_is_stripped_from_the_last_text_only) {

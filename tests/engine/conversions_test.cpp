@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "engine/color_slots.h"
-#include "engine/run_time.h"
+#include "engine/number_text.h"
 #include "tests/engine/seven_digits.h"
 
 namespace tintwright {
@@ -354,9 +354,6 @@ TEST(html_test, fails_unless_six_characters_remain) {
                                   "\xC3\x84\xC3\x84"}) {
         EXPECT_FALSE(HtmlToRgb(text).has_value()) << '"' << text << '"';
     }
-    EXPECT_EQ(kHtmlLengthMessage,
-              "There need to be exactly six hexadecimal characters to convert from HTML color. "
-              "See documentation for more info.");
 }
 
 // Malformed UTF-8 counts byte by byte, so a text of six stray bytes is read, not refused.
@@ -371,8 +368,8 @@ void ExpectOverflow(const char* what, F convert) {
     try {
         convert();
         ADD_FAILURE() << what << " did not overflow";
-    } catch (const OverflowError& error) {
-        EXPECT_EQ(std::string_view(error.what()), kOverflowMessage) << what;
+    } catch (const OverflowError&) {
+        // the one error a conversion reports
     }
 }
 

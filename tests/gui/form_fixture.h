@@ -20,9 +20,10 @@ class HookedMessageBox : public platform::ScriptedMessageBox {
   public:
     std::function<void()> onShow;
 
-    int Show(std::string_view text, int flags, std::string_view title) override {
+    platform::BoxAnswer Show(std::string_view text, platform::BoxKind kind,
+                             std::string_view title) override {
         if (onShow) onShow();
-        return ScriptedMessageBox::Show(text, flags, title);
+        return ScriptedMessageBox::Show(text, kind, title);
     }
 };
 

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "engine/conversions.h"
-#include "engine/run_time.h"
+#include "main_window/command_messages.h"
 #include "main_window/qt/preview_swatch.h"
 #include "tests/gui/form_fixture.h"
 
@@ -171,8 +171,8 @@ class MainFormCommandsTest : public QObject {
         Click(f, "ComputeRGB");
         QCOMPARE(f.messages.shown().size(), std::size_t{1});
         QCOMPARE(f.messages.shown()[0].text, std::string(kOverflowMessage));
-        QCOMPARE(f.messages.shown()[0].flags, 16);
-        QCOMPARE(f.messages.shown()[0].title, std::string("Error"));
+        QCOMPARE(f.messages.shown()[0].kind, platform::BoxKind::ErrorOk);
+        QCOMPARE(f.messages.shown()[0].title, std::string(kErrorTitle));
         QCOMPARE(f.AllTexts(), texts);
         QCOMPARE(f.form.Slots(), colors);
         QCOMPARE(SwatchOf(f).Image(), swatch);
@@ -203,7 +203,7 @@ class MainFormCommandsTest : public QObject {
         Click(f, "ComputeHTML");
         QCOMPARE(f.messages.shown().size(), std::size_t{1});
         QCOMPARE(f.messages.shown()[0].text, std::string(kHtmlLengthMessage));
-        QCOMPARE(f.messages.shown()[0].flags, 16);
+        QCOMPARE(f.messages.shown()[0].kind, platform::BoxKind::ErrorOk);
         QCOMPARE(f.AllTexts(), texts);
     }
 
@@ -214,8 +214,7 @@ class MainFormCommandsTest : public QObject {
         f.colorDialog.ChangeCustomColor(3, 0x0000FF);
         Click(f, "PickColor");
         QCOMPARE(f.colorDialog.seen().size(), std::size_t{1});
-        QCOMPARE(f.colorDialog.seen()[0].rgbResult, 0x000000);
-        QCOMPARE(f.colorDialog.seen()[0].flags, 3);
+        QCOMPARE(f.colorDialog.seen()[0].seed, 0x000000);
         platform::CustomColors ramp{};
         for (std::size_t i = 0; i < ramp.size(); ++i)
             ramp[i] = static_cast<PackedColor>(i) * 0x101010;

@@ -40,7 +40,7 @@ class MainFormLifecycleTest : public QObject {
         Click(f, "Command2");
         QCOMPARE(f.messages.shown().size(), std::size_t{1});
         const auto& box = f.messages.shown()[0];
-        QCOMPARE(box.flags, 64);
+        QCOMPARE(box.kind, platform::BoxKind::InformationOk);
         QCOMPARE(box.title, std::string("About Tintwright"));
         const QStringList lines = Lines(box.text);
         QCOMPARE(lines.size(), 5);
@@ -91,11 +91,11 @@ class MainFormLifecycleTest : public QObject {
         Click(f, "CapButton");
         QPointer<ScreenCap> capture = f.form.CaptureWindow();
         QVERIFY(capture && capture->isVisible());
-        f.messages.SetNextAnswer(platform::box_result::kNo);
+        f.messages.SetNextAnswer(platform::BoxAnswer::No);
         QVERIFY(!f.form.close());
         QCOMPARE(f.messages.shown().size(), std::size_t{1});
         QCOMPARE(f.messages.shown()[0].text, std::string("Are you sure?"));
-        QCOMPARE(f.messages.shown()[0].flags, 36);
+        QCOMPARE(f.messages.shown()[0].kind, platform::BoxKind::QuestionYesNo);
         QCOMPARE(f.messages.shown()[0].title, std::string("Exit"));
         QVERIFY(f.form.isVisible());
         QVERIFY(capture && capture->isVisible());
@@ -107,7 +107,7 @@ class MainFormLifecycleTest : public QObject {
         Click(f, "CapButton");
         QPointer<ScreenCap> capture = f.form.CaptureWindow();
         capture->hide();
-        f.messages.SetNextAnswer(platform::box_result::kYes);
+        f.messages.SetNextAnswer(platform::BoxAnswer::Yes);
         QVERIFY(f.form.close());
         QVERIFY(!f.form.isVisible());
         QVERIFY(capture.isNull());
@@ -126,7 +126,7 @@ class MainFormLifecycleTest : public QObject {
         Click(f, "CapButton");
         QPointer<ScreenCap> capture = f.form.CaptureWindow();
         f.messages.onShow = [&] { QVERIFY(capture.isNull()); };
-        f.messages.SetNextAnswer(platform::box_result::kNo);
+        f.messages.SetNextAnswer(platform::BoxAnswer::No);
         Click(f, "Command1");
         QCOMPARE(f.messages.shown().size(), std::size_t{1});
         QCOMPARE(f.messages.shown()[0].text, std::string("Are you sure?"));

@@ -10,21 +10,63 @@
 #include <QRadioButton>
 #include <QTest>
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "main_window/qt/main_form_layout.h"
 #include "main_window/qt/preview_swatch.h"
-#include "main_window/qt/twips.h"
 #include "tests/gui/form_fixture.h"
+#include "window_units/twips.h"
 
 using namespace tintwright;
 using tintwright::testing::FormFixture;
 
 namespace {
 
-QString Name(const ControlEntry& entry) {
-    return QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size()));
-}
+QString Name(const ControlEntry& entry) { return QString::fromUtf8(entry.name); }
+
+// A few controls as the window is designed, written out here rather than read from the table
+// the builder uses: places and sizes in twips, and the caption with its access-key mark.
+struct DesignedControl {
+    const char* name;
+    const char* container;  // "": the window itself
+    const char* caption;    // nullptr: a text box or the picture, whose text the start-up sets
+    int left, top, width, height;
+};
+
+constexpr int kDesignTwipsPerPixel = 15;
+
+// clang-format off
+constexpr DesignedControl kDesign[] = {
+    {"Frame1", "", "RGB", 120, 120, 1815, 2490},
+    {"CapButton", "Frame1", "Grab...", 120, 2055, 765, 350},
+    {"Label17", "Frame2", "* From 0-360, -1=undef.", 75, 2190, 1665, 195},
+    {"TCMY(1)", "Frame3", nullptr, 705, 840, 855, 285},
+    {"Frame9", "", "HTML Color", 5880, 120, 1815, 2490},
+    {"TCMYK(3)", "Frame4", nullptr, 675, 1410, 855, 285},
+    {"ComputeCMYK", "Frame4", "Translate", 480, 1935, 900, 350},
+    {"Label11", "Frame5", " I:", 405, 765, 135, 195},
+    {"TYUV(1)", "Frame10", nullptr, 660, 735, 855, 285},
+    {"Picture1", "", nullptr, 5895, 2790, 1815, 1455},
+    {"ColorOption(1)", "Frame6", "Outer", 180, 525, 990, 225},
+    {"NumberStyle(0)", "Frame7", "Floating-Point (0.0-1.0)", 105, 210, 1320, 435},
+    {"OnTop", "Frame8", "Always on Top", 120, 300, 1485, 195},
+    {"Command2", "", "&About", 5895, 5355, 1815, 495},
+    {"Command1", "", "E&xit", 5895, 5880, 1815, 495},
+};
+// clang-format on
+
+// Every control that takes the focus, in the tab order the window is designed with.
+const char* const kDesignedTabOrder[] = {
+    "Command1",       "TRGB(0)",    "TRGB(1)",        "TRGB(2)",        "ComputeRGB",
+    "THSV(0)",        "THSV(1)",    "THSV(2)",        "ComputeHSV",     "TCMY(0)",
+    "TCMY(1)",        "TCMY(2)",    "ComputeCMY",     "TYIQ(0)",        "TYIQ(1)",
+    "TYIQ(2)",        "ComputeYIQ", "TCMYK(0)",       "TCMYK(1)",       "TCMYK(2)",
+    "ComputeCMYK",    "TCMYK(3)",   "ColorOption(0)", "ColorOption(1)", "NumberStyle(0)",
+    "NumberStyle(1)", "Command2",   "CapButton",      "PickColor",      "OnTop",
+    "ComputeHTML",    "THTML(0)",   "ComputeYUV",     "TYUV(2)",        "TYUV(1)",
+    "TYUV(0)",
+};
 
 QString Caption(const QWidget* control) {
     if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
@@ -128,9 +170,10 @@ class MainFormTest : public QObject {
         const QWidget* expectedParent =
             entry.container.empty() ? &f.form : f.form.Control(entry.container);
         QCOMPARE(control->parentWidget(), expectedParent);
-        QCOMPARE(control->pos(), QPoint(Pixels(entry.left), Pixels(entry.top)));
+        QCOMPARE(control->pos(), QPoint(TwipsToPixels(entry.left), TwipsToPixels(entry.top)));
         if (entry.kind != ControlKind::Label) {  // labels size themselves to their caption
-            QCOMPARE(control->size(), QSize(Pixels(entry.width), Pixels(entry.height)));
+            QCOMPARE(control->size(),
+                     QSize(TwipsToPixels(entry.width), TwipsToPixels(entry.height)));
         }
         if (entry.kind != ControlKind::TextBox && entry.kind != ControlKind::Picture) {
             QCOMPARE(Caption(control).toStdString(), std::string(entry.caption));
@@ -233,6 +276,64 @@ class MainFormTest : public QObject {
         QTest::keyClick(red, Qt::Key_Enter);
         QCOMPARE(f.AllTexts(), before);
         QVERIFY(f.messages.shown().empty());
+    }
+
+    void controlsStandAsDesigned_data() {
+        QTest::addColumn<int>("row");
+        for (int row = 0; row < int(std::size(kDesign)); ++row) {
+            QTest::newRow(kDesign[row].name) << row;
+        }
+    }
+
+    void controlsStandAsDesigned() {
+        QFETCH(int, row);
+        const DesignedControl& design = kDesign[row];
+        FormFixture f;
+        const QWidget* control = f.form.Control(design.name);
+        QVERIFY(control);
+        const QWidget* container =
+            *design.container == '\0' ? &f.form : f.form.Control(design.container);
+        QCOMPARE(control->parentWidget(), container);
+        QCOMPARE(control->pos(),
+                 QPoint(design.left / kDesignTwipsPerPixel, design.top / kDesignTwipsPerPixel));
+        if (qobject_cast<const QLabel*>(control) == nullptr) {
+            QCOMPARE(control->size(), QSize(design.width / kDesignTwipsPerPixel,
+                                            design.height / kDesignTwipsPerPixel));
+        }
+        if (design.caption != nullptr) {
+            QCOMPARE(Caption(control), QString::fromUtf8(design.caption));
+        }
+    }
+
+    void tabOrderIsAsDesigned() {
+        FormFixture f;
+        QWidget* at = f.form.Control(kDesignedTabOrder[0]);
+        QVERIFY(at);
+        QStringList order{at->objectName()};
+        for (std::size_t i = 1; i < std::size(kDesignedTabOrder); ++i) {
+            do {
+                at = at->nextInFocusChain();
+            } while (at->focusPolicy() == Qt::NoFocus);
+            order << at->objectName();
+        }
+        QStringList designed;
+        for (const char* name : kDesignedTabOrder) designed << QString::fromLatin1(name);
+        QCOMPARE(order, designed);
+        // Past the last stop the chain comes round to the first again: no stop was left out.
+        do {
+            at = at->nextInFocusChain();
+        } while (at->focusPolicy() == Qt::NoFocus);
+        QCOMPARE(at->objectName(), designed.front());
+    }
+
+    // About's access key is pressed in the lifecycle tests; Exit's is the letter x.
+    void exitAccessKeyIsX() {
+        FormFixture f;
+        QVERIFY(f.ShowAndActivate());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+        // An access key presses the button visibly: the click follows a moment later.
+        QTRY_COMPARE(f.messages.shown().size(), std::size_t{1});
+        QCOMPARE(f.messages.shown()[0].kind, platform::BoxKind::QuestionYesNo);
     }
 
     void accessKeysAreMarked() {

@@ -1,4 +1,4 @@
-// The Qt message box: icon and buttons from the flags, Yes the default of a Yes/No box, Esc
+// The Qt message box: icon and buttons from the kind, Yes the default of a Yes/No box, Esc
 // and the close box answering No, the text shown as plain text with its CR LF breaks.
 
 #include <QApplication>
@@ -13,17 +13,21 @@
 
 using namespace tintwright::platform;
 
+Q_DECLARE_METATYPE(BoxKind)
+Q_DECLARE_METATYPE(BoxAnswer)
+
 namespace {
 
 // Runs `answer` on the box once it is open, then shows the box and gives its result.
-int ShowAndAnswer(int flags, std::string_view text, std::function<void(QMessageBox&)> answer) {
+BoxAnswer ShowAndAnswer(BoxKind kind, std::string_view text,
+                        std::function<void(QMessageBox&)> answer) {
     QTimer::singleShot(0, [answer] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
         answer(*box);
     });
     QtMessageBox messages;
-    return messages.Show(text, flags, "Title");
+    return messages.Show(text, kind, "Title");
 }
 
 }  // namespace
@@ -32,23 +36,25 @@ class QtMessageBoxTest : public QObject {
     Q_OBJECT
   private slots:
     void iconsAndButtons_data() {
-        QTest::addColumn<int>("flags");
+        QTest::addColumn<BoxKind>("kind");
         QTest::addColumn<int>("icon");
         QTest::addColumn<int>("buttons");
-        QTest::newRow("error") << 16 << int(QMessageBox::Critical) << int(QMessageBox::Ok);
-        QTest::newRow("information") << 64 << int(QMessageBox::Information) << int(QMessageBox::Ok);
-        QTest::newRow("question") << 36 << int(QMessageBox::Question)
+        QTest::newRow("error") << BoxKind::ErrorOk << int(QMessageBox::Critical)
+                               << int(QMessageBox::Ok);
+        QTest::newRow("information")
+            << BoxKind::InformationOk << int(QMessageBox::Information) << int(QMessageBox::Ok);
+        QTest::newRow("question") << BoxKind::QuestionYesNo << int(QMessageBox::Question)
                                   << int(QMessageBox::Yes | QMessageBox::No);
     }
 
     void iconsAndButtons() {
-        QFETCH(int, flags);
+        QFETCH(BoxKind, kind);
         QFETCH(int, icon);
         QFETCH(int, buttons);
         int seenIcon = -1;
         int seenButtons = -1;
         QString title;
-        const int result = ShowAndAnswer(flags, "text", [&](QMessageBox& box) {
+        const BoxAnswer result = ShowAndAnswer(kind, "text", [&](QMessageBox& box) {
             seenIcon = box.icon();
             seenButtons = int(box.standardButtons());
             title = box.windowTitle();
@@ -57,35 +63,36 @@ class QtMessageBoxTest : public QObject {
         QCOMPARE(seenIcon, icon);
         QCOMPARE(seenButtons, buttons);
         QCOMPARE(title, QStringLiteral("Title"));
-        QCOMPARE(result, flags == 36 ? box_result::kYes : box_result::kOk);
+        QCOMPARE(result, kind == BoxKind::QuestionYesNo ? BoxAnswer::Yes : BoxAnswer::Ok);
     }
 
     void answers_data() {
         QTest::addColumn<int>("key");
-        QTest::addColumn<int>("result");
-        QTest::newRow("Enter is Yes") << int(Qt::Key_Return) << box_result::kYes;
-        QTest::newRow("Esc is No") << int(Qt::Key_Escape) << box_result::kNo;
+        QTest::addColumn<BoxAnswer>("result");
+        QTest::newRow("Enter is Yes") << int(Qt::Key_Return) << BoxAnswer::Yes;
+        QTest::newRow("Esc is No") << int(Qt::Key_Escape) << BoxAnswer::No;
     }
 
     void answers() {
         QFETCH(int, key);
-        QFETCH(int, result);
+        QFETCH(BoxAnswer, result);
         QCOMPARE(ShowAndAnswer(
-                     36, "Are you sure?",
+                     BoxKind::QuestionYesNo, "Are you sure?",
                      [key](QMessageBox& box) { QTest::keyClick(&box, static_cast<Qt::Key>(key)); }),
                  result);
     }
 
     void noButtonAndCloseBoxAreNo() {
-        QCOMPARE(
-            ShowAndAnswer(36, "?", [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }),
-            box_result::kNo);
-        QCOMPARE(ShowAndAnswer(36, "?", [](QMessageBox& box) { box.close(); }), box_result::kNo);
+        QCOMPARE(ShowAndAnswer(BoxKind::QuestionYesNo, "?",
+                               [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }),
+                 BoxAnswer::No);
+        QCOMPARE(ShowAndAnswer(BoxKind::QuestionYesNo, "?", [](QMessageBox& box) { box.close(); }),
+                 BoxAnswer::No);
     }
 
     void textIsPlainWithItsLineBreaks() {
         QString shown;
-        ShowAndAnswer(64, "<b>one</b>\r\ntwo", [&](QMessageBox& box) {
+        ShowAndAnswer(BoxKind::InformationOk, "<b>one</b>\r\ntwo", [&](QMessageBox& box) {
             QCOMPARE(box.textFormat(), Qt::PlainText);
             shown = box.text();
             box.defaultButton()->click();

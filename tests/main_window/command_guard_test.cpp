@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "engine/conversions.h"
-#include "engine/run_time.h"
+#include "engine/number_text.h"
+#include "main_window/command_messages.h"
 #include "main_window/panel_commands.h"
 #include "main_window/panel_refresh.h"
 #include "panel_window.h"
@@ -18,46 +19,33 @@ using testing::PanelWindow;
 
 void ExpectOneOverflowBox(const platform::ScriptedMessageBox& box) {
     ASSERT_EQ(box.shown().size(), 1u);
-    EXPECT_EQ(box.shown()[0].text, "Overflow: a value is out of range. Nothing was changed.");
-    EXPECT_EQ(box.shown()[0].title, "Error");
-    EXPECT_EQ(box.shown()[0].flags, 16);
+    EXPECT_EQ(box.shown()[0].text, kOverflowMessage);
+    EXPECT_EQ(box.shown()[0].title, kErrorTitle);
+    EXPECT_EQ(box.shown()[0].kind, platform::BoxKind::ErrorOk);
 }
 
 struct OverflowCase {
     const char* name;
     NumericStyle style;
     FieldArray array;
-    std::vector<const char*> texts;
-    PanelCommand command;
+    std::vector<const char*> texts;  // typed into `array`, whose Translate is then clicked
 };
 
 TEST(command_guard_test, translate_at_a_limit_changes_nothing) {
     const NumericStyle dec = NumericStyle::Decimal;
     const NumericStyle fp = NumericStyle::FloatingPoint;
     const OverflowCase cases[] = {
-        {"rgb 40000", dec, FieldArray::TRGB, {"40000", "0", "0"}, PanelCommand::ComputeRGB},
-        {"rgb -32768 gives M 129.502",
-         dec,
-         FieldArray::TRGB,
-         {"0", "-32768", "0"},
-         PanelCommand::ComputeRGB},
-        {"rgb beyond a single", fp, FieldArray::TRGB, {"0", "0", "1e39"}, PanelCommand::ComputeRGB},
-        {"cmy 40000", dec, FieldArray::TCMY, {"0", "0", "40000"}, PanelCommand::ComputeCMY},
-        {"hsv 40000", dec, FieldArray::THSV, {"0", "40000", "0"}, PanelCommand::ComputeHSV},
-        {"yiq 40000", dec, FieldArray::TYIQ, {"40000", "0", "0"}, PanelCommand::ComputeYIQ},
-        {"yuv -40000", dec, FieldArray::TYUV, {"0", "0", "-40000"}, PanelCommand::ComputeYUV},
-        {"cmyk k 40000",
-         dec,
-         FieldArray::TCMYK,
-         {"0", "0", "0", "40000"},
-         PanelCommand::ComputeCMYK},
+        {"rgb 40000", dec, FieldArray::TRGB, {"40000", "0", "0"}},
+        {"rgb -32768 gives M 129.502", dec, FieldArray::TRGB, {"0", "-32768", "0"}},
+        {"rgb beyond a single", fp, FieldArray::TRGB, {"0", "0", "1e39"}},
+        {"cmy 40000", dec, FieldArray::TCMY, {"0", "0", "40000"}},
+        {"hsv 40000", dec, FieldArray::THSV, {"0", "40000", "0"}},
+        {"yiq 40000", dec, FieldArray::TYIQ, {"40000", "0", "0"}},
+        {"yuv -40000", dec, FieldArray::TYUV, {"0", "0", "-40000"}},
+        {"cmyk k 40000", dec, FieldArray::TCMYK, {"0", "0", "0", "40000"}},
         // C + K fits and is written into TCMY(0); M + K does not fit its Decimal text.
-        {"cmyk m + k", dec, FieldArray::TCMYK, {"1", "32767", "0", "1"}, PanelCommand::ComputeCMYK},
-        {"cmyk sum beyond a single",
-         fp,
-         FieldArray::TCMYK,
-         {"3e38", "0", "0", "3e38"},
-         PanelCommand::ComputeCMYK},
+        {"cmyk m + k", dec, FieldArray::TCMYK, {"1", "32767", "0", "1"}},
+        {"cmyk sum beyond a single", fp, FieldArray::TCMYK, {"3e38", "0", "0", "3e38"}},
     };
     for (const OverflowCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -70,7 +58,7 @@ TEST(command_guard_test, translate_at_a_limit_changes_nothing) {
         }
         const HeadlessForm before = w.form;
         const ColorSlots slotsBefore = w.slots;
-        EXPECT_FALSE(RunPanelCommand(w.form, w.slots, w.box, c.command));
+        EXPECT_FALSE(RunPanelCommand(w.form, w.slots, w.box, c.array));
         ExpectOneOverflowBox(w.box);
         EXPECT_EQ(w.form, before);
         EXPECT_EQ(w.slots, slotsBefore);
@@ -90,7 +78,7 @@ TEST(command_guard_test, decimal_m_overflows_only_after_the_slot_and_c_are_writt
     EXPECT_EQ(scratch.Text(FieldArray::TCMY, 0), "255.0");
 
     const HeadlessForm before = w.form;
-    EXPECT_FALSE(RunPanelCommand(w.form, w.slots, w.box, PanelCommand::ComputeRGB));
+    EXPECT_FALSE(RunPanelCommand(w.form, w.slots, w.box, FieldArray::TRGB));
     EXPECT_EQ(w.form, before);
     EXPECT_EQ(w.slots[kInnerSlot], (ColorTriple{0.0f, 0.0f, 0.0f}));
 }
@@ -125,7 +113,7 @@ TEST(command_guard_test, slot_switch_at_a_limit_restores_the_selection) {
     // Outer holds 200 (fine in Floating-Point); its Decimal text would be 51000.
     w.form.Select(OptionGroup::ColorOption, 1);
     w.Type(FieldArray::TRGB, {"200", "0", "0"});
-    ASSERT_TRUE(RunPanelCommand(w.form, w.slots, w.box, PanelCommand::ComputeRGB));
+    ASSERT_TRUE(RunPanelCommand(w.form, w.slots, w.box, FieldArray::TRGB));
     w.form.Select(OptionGroup::ColorOption, 0);
     ASSERT_TRUE(RunOptionClick(w.form, w.slots, w.box, OptionGroup::ColorOption, 0));
     w.form.Select(OptionGroup::NumberStyle, 1);
@@ -146,20 +134,19 @@ TEST(command_guard_test, commands_work_again_after_an_overflow) {
     PanelWindow w;
     w.SetStyle(NumericStyle::Decimal);
     w.Type(FieldArray::TRGB, {"40000", "0", "0"});
-    EXPECT_FALSE(RunPanelCommand(w.form, w.slots, w.box, PanelCommand::ComputeRGB));
+    EXPECT_FALSE(RunPanelCommand(w.form, w.slots, w.box, FieldArray::TRGB));
     w.Type(FieldArray::TRGB, {"255", "0", "0"});
-    EXPECT_TRUE(RunPanelCommand(w.form, w.slots, w.box, PanelCommand::ComputeRGB));
+    EXPECT_TRUE(RunPanelCommand(w.form, w.slots, w.box, FieldArray::TRGB));
     EXPECT_EQ(w.form.Text(FieldArray::THTML, 0), "#FF0000");
     EXPECT_EQ(w.slots[kInnerSlot], (ColorTriple{1.0f, 0.0f, 0.0f}));
     EXPECT_EQ(w.box.shown().size(), 1u);
 }
 
 TEST(command_guard_test, guarded_commands_do_what_the_handlers_do) {
-    const PanelCommand commands[] = {PanelCommand::ComputeRGB, PanelCommand::ComputeHSV,
-                                     PanelCommand::ComputeCMY, PanelCommand::ComputeCMYK,
-                                     PanelCommand::ComputeYIQ, PanelCommand::ComputeYUV,
-                                     PanelCommand::ComputeHTML};
-    for (const PanelCommand command : commands) {
+    const FieldArray commands[] = {FieldArray::TRGB,  FieldArray::THSV, FieldArray::TCMY,
+                                   FieldArray::TCMYK, FieldArray::TYIQ, FieldArray::TYUV,
+                                   FieldArray::THTML};
+    for (const FieldArray command : commands) {
         SCOPED_TRACE(static_cast<int>(command));
         PanelWindow guarded;
         guarded.form.Select(OptionGroup::ColorOption, 1);
@@ -174,25 +161,25 @@ TEST(command_guard_test, guarded_commands_do_what_the_handlers_do) {
 
         EXPECT_TRUE(RunPanelCommand(guarded.form, guarded.slots, guarded.box, command));
         switch (command) {
-            case PanelCommand::ComputeRGB:
+            case FieldArray::TRGB:
                 ComputeRGB_Click(plain.form, plain.slots);
                 break;
-            case PanelCommand::ComputeHSV:
+            case FieldArray::THSV:
                 ComputeHSV_Click(plain.form, plain.slots);
                 break;
-            case PanelCommand::ComputeCMY:
+            case FieldArray::TCMY:
                 ComputeCMY_Click(plain.form, plain.slots);
                 break;
-            case PanelCommand::ComputeCMYK:
+            case FieldArray::TCMYK:
                 ComputeCMYK_Click(plain.form, plain.slots);
                 break;
-            case PanelCommand::ComputeYIQ:
+            case FieldArray::TYIQ:
                 ComputeYIQ_Click(plain.form, plain.slots);
                 break;
-            case PanelCommand::ComputeYUV:
+            case FieldArray::TYUV:
                 ComputeYUV_Click(plain.form, plain.slots);
                 break;
-            case PanelCommand::ComputeHTML:
+            case FieldArray::THTML:
                 ComputeHTML_Click(plain.form, plain.slots, plain.box);
                 break;
         }
@@ -207,12 +194,21 @@ TEST(command_guard_test, html_length_failure_shows_its_own_box_only) {
     PanelWindow w;
     w.Type(FieldArray::THTML, {"#FFF"});
     const HeadlessForm before = w.form;
-    EXPECT_TRUE(RunPanelCommand(w.form, w.slots, w.box, PanelCommand::ComputeHTML));
+    EXPECT_TRUE(RunPanelCommand(w.form, w.slots, w.box, FieldArray::THTML));
     ASSERT_EQ(w.box.shown().size(), 1u);
     EXPECT_EQ(w.box.shown()[0].text, kHtmlLengthMessage);
-    EXPECT_EQ(w.box.shown()[0].flags, 16);
-    EXPECT_EQ(w.box.shown()[0].title, "Error");
+    EXPECT_EQ(w.box.shown()[0].kind, platform::BoxKind::ErrorOk);
+    EXPECT_EQ(w.box.shown()[0].title, kErrorTitle);
     EXPECT_EQ(w.form, before);
+}
+
+// The window's boxes and the command line's error lines read these; here they are pinned.
+TEST(command_guard_test, messages_are_exact) {
+    EXPECT_EQ(kErrorTitle, "Error");
+    EXPECT_EQ(kOverflowMessage, "Overflow: a value is out of range. Nothing was changed.");
+    EXPECT_EQ(kHtmlLengthMessage,
+              "There need to be exactly six hexadecimal characters to convert from HTML color. "
+              "See documentation for more info.");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/conversions.h"
+#include "main_window/command_messages.h"
 #include "main_window/panel_refresh.h"
 #include "panel_window.h"
 
@@ -118,8 +119,8 @@ TEST(panel_commands_test, html_of_the_wrong_length_changes_nothing) {
         ComputeHTML_Click(w.form, w.slots, w.box);
         ASSERT_EQ(w.box.shown().size(), 1u);
         EXPECT_EQ(w.box.shown()[0].text, kHtmlLengthMessage);
-        EXPECT_EQ(w.box.shown()[0].title, "Error");
-        EXPECT_EQ(w.box.shown()[0].flags, 16);
+        EXPECT_EQ(w.box.shown()[0].title, kErrorTitle);
+        EXPECT_EQ(w.box.shown()[0].kind, platform::BoxKind::ErrorOk);
         EXPECT_EQ(w.form, before);
         EXPECT_EQ(w.form.Text(FieldArray::THTML, 0), text);
         EXPECT_EQ(w.slots, slotsBefore);

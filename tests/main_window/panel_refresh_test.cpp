@@ -180,7 +180,7 @@ TEST(panel_refresh_test, swatch_box_in_the_middle) {
 
 TEST(panel_refresh_test, swatch_size_rounds_halves_to_even) {
     PanelWindow w;
-    w.form.SetPicture1Area({1757.5f, 1396.5f});  // less 5: 1752.5 and 1391.5
+    w.form.SetPreviewArea({1757.5f, 1396.5f});  // less 5: 1752.5 and 1391.5
     ComputeRGB_Click(w.form, w.slots);
     ASSERT_TRUE(w.form.LastPreview().has_value());
     EXPECT_EQ(w.form.LastPreview()->x1, 438);  // 1752 / 4

@@ -27,13 +27,9 @@ TEST(pick_color_test, seed_is_the_active_slot_packed) {
     ComputeRGB_Click(w.form, w.slots);
     Pick(w);
     ASSERT_EQ(w.dialog.seen().size(), 3u);
-    EXPECT_EQ(w.dialog.seen()[0].rgbResult, 0x000000);
-    EXPECT_EQ(w.dialog.seen()[1].rgbResult, 0xFFFFFF);
-    EXPECT_EQ(w.dialog.seen()[2].rgbResult, 0x40FFFF);
-    for (const auto& seen : w.dialog.seen()) {
-        EXPECT_EQ(seen.flags, 3);  // start on the seed, custom colors open
-        EXPECT_TRUE(seen.hasCustomColors);
-    }
+    EXPECT_EQ(w.dialog.seen()[0].seed, 0x000000);
+    EXPECT_EQ(w.dialog.seen()[1].seed, 0xFFFFFF);
+    EXPECT_EQ(w.dialog.seen()[2].seed, 0x40FFFF);
 }
 
 TEST(pick_color_test, accepted_color_goes_through_the_rgb_texts) {

@@ -24,7 +24,7 @@ class CountingForm final : public PanelForm {
         return inner.Selected(group, index);
     }
     void Select(OptionGroup group, int index) override { inner.Select(group, index); }
-    SwatchArea Picture1Area() const override { return inner.Picture1Area(); }
+    SwatchArea PreviewArea() const override { return inner.PreviewArea(); }
     void DrawPreview(const Swatch& swatch) override { inner.DrawPreview(swatch); }
 
     HeadlessForm inner;

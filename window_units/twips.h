@@ -1,5 +1,6 @@
 #pragma once
 // The windows are laid out in twips, at 15 twips a pixel; Qt's high-DPI scaling does the rest.
+// Both windows (the main window and the capture window) take their units from here.
 
 namespace tintwright {
 
@@ -9,6 +10,6 @@ inline constexpr int kTwipsPerPixel = 15;
 // often larger, captions would run past their boxes.
 inline constexpr int kLayoutFontPixels = 10;
 
-constexpr int Pixels(int twips) { return twips / kTwipsPerPixel; }
+constexpr int TwipsToPixels(int twips) { return twips / kTwipsPerPixel; }
 
 }  // namespace tintwright

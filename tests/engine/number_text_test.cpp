@@ -1,6 +1,6 @@
 // The run-time layer: leading-number parse, roundings, patterns and hexadecimal text.
 
-#include "engine/run_time.h"
+#include "engine/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -123,15 +123,13 @@ void ExpectOverflow(Int (*round)(double), double value) {
     try {
         round(value);
         ADD_FAILURE() << value << " did not overflow";
-    } catch (const OverflowError& error) {
-        EXPECT_EQ(std::string_view(error.what()), kOverflowMessage);
+    } catch (const OverflowError&) {
+        // the one error a rounding reports
     }
 }
 
-TEST(rounding_test, overflow_message_is_exact) {
-    EXPECT_EQ(kOverflowMessage, "Overflow: a value is out of range. Nothing was changed.");
+TEST(rounding_test, overflow_is_a_range_error) {
     const OverflowError error;
-    EXPECT_STREQ(error.what(), "Overflow: a value is out of range. Nothing was changed.");
     const std::range_error& base = error;  // commands may catch the standard range error
     EXPECT_STREQ(base.what(), error.what());
 }

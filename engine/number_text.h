@@ -10,14 +10,12 @@
 
 namespace tintwright {
 
-inline constexpr std::string_view kOverflowMessage =
-    "Overflow: a value is out of range. Nothing was changed.";
-
 // Thrown wherever a value leaves the range of its form: a rounding or truncation whose result
-// does not fit, or a result that is not a finite single. Commands catch it and change nothing.
+// does not fit, or a result that is not a finite single. Commands catch it and change nothing;
+// what the user reads then is theirs to say.
 class OverflowError : public std::range_error {
   public:
-    OverflowError() : std::range_error(std::string(kOverflowMessage)) {}
+    OverflowError() : std::range_error("value out of range") {}
 };
 
 // Blanks, tabs and line feeds are ignored wherever they stand; reads an optional sign, digits, a
