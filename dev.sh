@@ -11,6 +11,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libxcb1-dev libqt6svg6 qt6-qpa-plugins libgl-dev fonts-dejavu-core
     xvfb xauth openbox xdotool wmctrl x11-utils xclip desktop-file-utils dpkg-dev file locales
+    dbus-daemon weston qt6-wayland
 )
 JOBS=$(nproc 2>/dev/null || echo 2)
 
