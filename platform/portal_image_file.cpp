@@ -26,6 +26,8 @@ std::optional<QString> LocalRegularFile(const QString& uri) {
 }  // namespace
 
 PortalShot TakeImageFile(const QString& uri) {
+    if (uri.isEmpty())
+        return {PortalStatus::Failed, QImage(), QStringLiteral("the desktop sent no image")};
     const std::optional<QString> path = LocalRegularFile(uri);
     if (!path) {
         return {PortalStatus::Failed, QImage(),

@@ -9,6 +9,8 @@
 #include <QWindow>
 #include <algorithm>
 #include <atomic>
+#include <optional>
+#include <utility>
 
 #include "platform/portal_image_file.h"
 
@@ -52,19 +54,22 @@ bool MeansNoScreenCopy(const QDBusError& error) {
     }
 }
 
-PortalShot FromVersionReply(const QDBusPendingReply<QDBusVariant>& reply) {
-    if (reply.isError()) {
-        const QDBusError error = reply.error();
-        return {MeansNoScreenCopy(error) ? PortalStatus::NoScreenCopy : PortalStatus::Failed,
-                QImage(), error.message()};
+// Nothing when the portal's Screenshot interface is there and new enough, else why not.
+std::optional<PortalShot> RefusalOf(const QDBusPendingReply<QDBusVariant>& version) {
+    if (version.isError()) {
+        const QDBusError error = version.error();
+        return PortalShot{
+            MeansNoScreenCopy(error) ? PortalStatus::NoScreenCopy : PortalStatus::Failed, QImage(),
+            error.message()};
     }
+    const QVariant value = version.value().variant();
     bool isNumber = false;
-    const uint version = reply.value().variant().toUInt(&isNumber);
-    if (isNumber && version >= kVersionUsed) return {PortalStatus::Done, QImage(), QString()};
-    return {PortalStatus::NoScreenCopy, QImage(),
-            QStringLiteral("the desktop's screen copy is version %1, this program needs %2")
-                .arg(reply.value().variant().toString())
-                .arg(kVersionUsed)};
+    if (value.toUInt(&isNumber) >= kVersionUsed && isNumber) return std::nullopt;
+    return PortalShot{
+        PortalStatus::NoScreenCopy, QImage(),
+        QStringLiteral("the desktop's screen copy is version %1, this program needs %2")
+            .arg(value.toString())
+            .arg(kVersionUsed)};
 }
 
 PortalShot FromResponse(uint response, const QVariantMap& results) {
@@ -127,11 +132,10 @@ bool PortalScreenshot::Request(const QString& parentWindow) {
             [this, watcher, serial, parentWindow] {
                 watcher->deleteLater();
                 if (serial != serial_ || !pending_) return;
-                const PortalShot refusal = FromVersionReply(*watcher);
-                if (refusal.status == PortalStatus::Done) {
-                    AskForCopy(parentWindow);
+                if (const std::optional<PortalShot> refusal = RefusalOf(*watcher)) {
+                    Finish(*refusal);
                 } else {
-                    Finish(refusal);
+                    AskForCopy(parentWindow);
                 }
             });
     return true;
