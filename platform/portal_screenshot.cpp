@@ -72,6 +72,11 @@ std::optional<PortalShot> RefusalOf(const QDBusPendingReply<QDBusVariant>& versi
             .arg(kVersionUsed)};
 }
 
+bool TimedOut(const QDBusError& error) {
+    return error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout ||
+           error.type() == QDBusError::TimedOut;
+}
+
 PortalShot FromResponse(uint response, const QVariantMap& results) {
     switch (response) {
         case 0:
@@ -94,10 +99,7 @@ PortalScreenshot::PortalScreenshot(QDBusConnection bus, std::chrono::millisecond
     : QObject(parent), bus_(std::move(bus)) {
     limit_.setSingleShot(true);
     limit_.setInterval(limit);
-    connect(&limit_, &QTimer::timeout, this, [this] {
-        if (!requestPath_.isEmpty()) Close(std::exchange(requestPath_, QString()));
-        Finish({PortalStatus::NoAnswer, QImage(), QString()});
-    });
+    connect(&limit_, &QTimer::timeout, this, &PortalScreenshot::GiveUp);
 }
 
 PortalScreenshot::~PortalScreenshot() {
@@ -132,6 +134,7 @@ bool PortalScreenshot::Request(const QString& parentWindow) {
             [this, watcher, serial, parentWindow] {
                 watcher->deleteLater();
                 if (serial != serial_ || !pending_) return;
+                if (TimedOut(watcher->error())) return GiveUp();
                 if (const std::optional<PortalShot> refusal = RefusalOf(*watcher)) {
                     Finish(*refusal);
                 } else {
@@ -165,8 +168,9 @@ void PortalScreenshot::AskForCopy(const QString& parentWindow) {
         const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
         const bool current = serial == serial_ && pending_;
         if (reply.isError()) {
-            if (current) Finish({PortalStatus::Failed, QImage(), reply.error().message()});
-            return;
+            if (!current) return;
+            if (TimedOut(reply.error())) return GiveUp();
+            return Finish({PortalStatus::Failed, QImage(), reply.error().message()});
         }
         const QString path = reply.value().path();
         if (path == expected) return;
@@ -188,6 +192,12 @@ void PortalScreenshot::FollowReturnedPath(const QString& path) {
         return;
     }
     requestPath_ = path;
+}
+
+// The limit has passed: the call's own wait for its reply ends with it.
+void PortalScreenshot::GiveUp() {
+    if (!requestPath_.isEmpty()) Close(std::exchange(requestPath_, QString()));
+    Finish({PortalStatus::NoAnswer, QImage(), QString()});
 }
 
 void PortalScreenshot::Cancel() {

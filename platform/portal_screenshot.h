@@ -59,6 +59,7 @@ class PortalScreenshot : public QObject {
   private:
     void AskForCopy(const QString& parentWindow);
     void FollowReturnedPath(const QString& path);
+    void GiveUp();
     void Finish(PortalShot shot);
     void Close(const QString& path);
     bool Listen(const QString& path);

@@ -114,6 +114,9 @@ void PortalScreenshotTest::answers_data() {
     QTest::newRow("no answer within the limit")
         << true << answer("silent") << PortalStatus::NoAnswer << ""
         << "";
+    QTest::newRow("no reply to the call within the limit")
+        << true << answer("no-reply") << PortalStatus::NoAnswer << ""
+        << "";
     QTest::newRow("an http URI") << true << uri("http://localhost@/real.png")
                                  << PortalStatus::Failed << noFile << real;
     QTest::newRow("a file URI with a host")
@@ -146,11 +149,11 @@ void PortalScreenshotTest::answers() {
     portal.replaceInStrings(QStringLiteral("@"), fixture.dir());
     kept.replace(QLatin1Char('@'), fixture.dir());
     if (!portal.isEmpty()) QVERIFY2(fixture.StartPortal(portal), qPrintable(fixture.error()));
-    const bool silent = portal.contains(QStringLiteral("silent"));
 
     const ClientBus client(bus ? fixture.address()
                                : QStringLiteral("unix:path=") + fixture.dir() + "/no-bus");
-    PortalScreenshot screenshot(client.connection, silent ? kShortLimit : kLongLimit);
+    PortalScreenshot screenshot(client.connection,
+                                status == PortalStatus::NoAnswer ? kShortLimit : kLongLimit);
     std::optional<PortalShot> shot;
     int finishes = 0;
     connect(&screenshot, &PortalScreenshot::Finished, this, [&](const PortalShot& finished) {

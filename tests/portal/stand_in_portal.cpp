@@ -5,8 +5,8 @@
 //                   [--png FILE | --command CMD | --uri URI]
 // Modes: image, cancel, fail (answered at once, before the call's reply, as a real portal may:
 // a client that subscribes late misses it), moved (a request at another path, answered after the
-// reply, as older portals did), silent (never answers), close-race (answers only as it is
-// closed), no-screenshot (no Screenshot interface at all).
+// reply, as older portals did), silent (never answers), no-reply (not even to the call),
+// close-race (answers only as it is closed), no-screenshot (no Screenshot interface at all).
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -99,6 +99,10 @@ class StandInPortal : public QDBusVirtualObject {
         sender.replace(QLatin1Char('.'), QLatin1Char('_'));
         QString path = kObject + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
         Say(QStringLiteral("request %1 parent=%2").arg(path, parent));
+        if (options_.answer == QLatin1String("no-reply")) {
+            open_.insert(path);
+            return true;  // the call's reply never comes
+        }
         // The answers a portal gives at once, with their response codes.
         static const QHash<QString, uint> kAtOnce{{QStringLiteral("image"), 0},
                                                   {QStringLiteral("cancel"), 1},
