@@ -2,7 +2,8 @@
 // One copy of the whole desktop, as the desktop composes it, through the desktop portal's
 // Screenshot request: the way to read the screen where a program may not read it itself
 // (Wayland). The desktop may ask its user first, so the answer can take long; the request runs
-// in the event loop and ends in exactly one Finished, never inside the call that started it.
+// in the event loop and ends in exactly one Finished (none once cancelled), never inside the
+// call that started it.
 
 #include <QDBusConnection>
 #include <QDBusMessage>
