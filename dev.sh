@@ -12,6 +12,7 @@ PACKAGES=(
     qt6-base-dev libxcb1-dev libqt6svg6 qt6-qpa-plugins libgl-dev fonts-dejavu-core
     xvfb xauth openbox xdotool wmctrl x11-utils xclip desktop-file-utils dpkg-dev file locales
     lintian appstream man-db
+    dbus-daemon weston qt6-wayland
 )
 JOBS=$(nproc 2>/dev/null || echo 2)
 

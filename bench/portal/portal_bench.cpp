@@ -1,0 +1,129 @@
+// The portal path's cost on a 3840 x 2160 desktop, beside what Qt alone takes to decode the same
+// PNG, in one run: Qt's decode, the program's own share once the answer has come (read, decode,
+// convert, delete), and the whole request to the image through a stand-in portal on a private
+// bus (the stand-in's copy of the file and the bus round trips included).
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QImageReader>
+#include <QUrl>
+#include <cstdint>
+#include <optional>
+
+#include "platform/portal_image_file.h"
+#include "platform/portal_screenshot.h"
+#include "portal_fixture.h"
+
+namespace {
+
+using tintwright::platform::PortalScreenshot;
+using tintwright::platform::PortalShot;
+using tintwright::platform::PortalStatus;
+
+constexpr int kWidth = 3840;
+constexpr int kHeight = 2160;
+
+// Something like a desktop for the PNG coder: a gradient, flat windows, and in some of them rows
+// of busy detail (text, pictures).
+QImage Desktop() {
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    std::uint32_t state = 1;
+    for (int y = 0; y < kHeight; ++y) {
+        auto* line = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+        for (int x = 0; x < kWidth; ++x) {
+            const int window = (x / 640) + 6 * (y / 540);
+            std::uint32_t pixel = 0xFF000000u | ((y * 255 / kHeight) << 8) | 0x30;
+            if ((x % 640) > 20 && (y % 540) > 40) pixel = 0xFF000000u | (window * 0x0A0B0Cu);
+            if (window % 3 == 0 && (y % 540) > 60 && (y / 2) % 10 < 6) {
+                state = state * 1664525u + 1013904223u;  // any fixed sequence will do
+                if ((state >> 28) < 5) pixel = 0xFF000000u | (state >> 8);
+            }
+            line[x] = pixel;
+        }
+    }
+    return image;
+}
+
+// The PNG, and a private bus with the stand-in portal answering with it.
+struct Shared {
+    Shared() {
+        source = QDir(fixture.dir()).filePath(QStringLiteral("desktop.png"));
+        started = Desktop().save(source) && fixture.StartBus() &&
+                  fixture.StartPortal({QStringLiteral("--png"), source});
+    }
+    PortalFixture fixture;
+    QString source;
+    bool started = false;
+};
+
+Shared* shared = nullptr;  // made in main, where Qt's application outlives it
+
+void BM_QtDecodePng_4K(benchmark::State& state) {
+    for (auto _ : state) {
+        QImageReader reader(shared->source);
+        QImage image = reader.read();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["png_MiB"] = static_cast<double>(QFile(shared->source).size()) / (1 << 20);
+}
+BENCHMARK(BM_QtDecodePng_4K)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_PortalAnswerToImage_4K(benchmark::State& state) {
+    const QString copy = QDir(shared->fixture.dir()).filePath(QStringLiteral("answer.png"));
+    const QString uri = QUrl::fromLocalFile(copy).toString(QUrl::FullyEncoded);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::copy(shared->source, copy);
+        state.ResumeTiming();
+        const PortalShot shot = tintwright::platform::TakeImageFile(uri);
+        benchmark::DoNotOptimize(shot.image.constBits());
+        if (shot.status != PortalStatus::Done) state.SkipWithError("the answer was not read");
+    }
+}
+BENCHMARK(BM_PortalAnswerToImage_4K)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_PortalRequestToImage_4K(benchmark::State& state) {
+    if (!shared->started) {
+        state.SkipWithError(qPrintable(shared->fixture.error()));
+        return;
+    }
+    QDBusConnection bus =
+        QDBusConnection::connectToBus(shared->fixture.address(), QStringLiteral("bench"));
+    {
+        PortalScreenshot screenshot(bus);
+        std::optional<PortalShot> shot;
+        QEventLoop loop;
+        QObject::connect(&screenshot, &PortalScreenshot::Finished, [&](const PortalShot& done) {
+            shot = done;
+            loop.quit();
+        });
+        for (auto _ : state) {
+            screenshot.Request(QString());
+            loop.exec();
+            if (shot->status != PortalStatus::Done) {
+                state.SkipWithError(qPrintable(shot->reason));
+                break;
+            }
+        }
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("bench"));
+}
+BENCHMARK(BM_PortalRequestToImage_4K)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    Shared files;
+    shared = &files;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// A private session bus for one test, with a stand-in portal on it when asked: the bus runs from
+// a minimal configuration of the test's own (no service folders, so nothing else can start on
+// it), in a folder of its own that goes with the fixture, as do both processes.
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <optional>
+
+class PortalFixture {
+  public:
+    PortalFixture();
+    ~PortalFixture();
+
+    // Each answers false, with error() saying why, when the part cannot start.
+    bool StartBus();
+    // The stand-in's own options (--answer, --png, ...); waits until it owns the portal's name.
+    bool StartPortal(const QStringList& options);
+
+    QString address() const { return address_; }
+    QString dir() const { return dir_.path(); }
+    QString error() const { return error_; }
+
+    // The first line the stand-in has printed so far that starts with `prefix`, less the prefix.
+    std::optional<QString> PortalLine(const QString& prefix);
+
+  private:
+    bool Fail(const QString& why);
+
+    QTemporaryDir dir_;
+    QProcess bus_;
+    QProcess portal_;
+    QString address_;
+    QString error_;
+    QStringList lines_;
+};

@@ -1,0 +1,224 @@
+// A stand-in desktop portal for tests: owns org.freedesktop.portal.Desktop on the bus it is
+// given and answers Screenshot requests as told, printing what it sees on standard output, one
+// line each ("ready", "request PATH parent=PARENT", "wrote FILE", "closed PATH", "refused WHY").
+//   stand_in_portal --bus ADDRESS --dir DIR [--answer MODE] [--version N]
+//                   [--png FILE | --command CMD | --uri URI]
+// Modes: image, cancel, fail (answered at once, before the call's reply, as a real portal may:
+// a client that subscribes late misses it), moved (a request at another path, answered after the
+// reply, as older portals did), silent (never answers), no-reply (not even to the call),
+// close-race (answers only as it is closed), no-screenshot (no Screenshot interface at all).
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTimer>
+#include <QUrl>
+#include <cstdio>
+
+namespace {
+
+const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kObject = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kScreenshot = QStringLiteral("org.freedesktop.portal.Screenshot");
+const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
+// Often enough that a client following a moved request hears one soon after it listens there.
+constexpr int kMovedRepeatMs = 50;
+// How long a screen copy command may take before the stand-in gives up on it.
+constexpr int kCommandLimitMs = 20000;
+
+void Say(const QString& line) {
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+struct Options {
+    QString answer;
+    uint version = 2;
+    QString dir;
+    QString png;
+    QString command;
+    QString uri;
+};
+
+class StandInPortal : public QDBusVirtualObject {
+  public:
+    StandInPortal(QDBusConnection bus, Options options)
+        : bus_(std::move(bus)), options_(std::move(options)) {}
+
+    QString introspect(const QString&) const override { return {}; }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection&) override {
+        const QString member = message.interface() + QLatin1Char('.') + message.member();
+        if (member == QLatin1String("org.freedesktop.DBus.Properties.Get")) return Get(message);
+        if (member == kScreenshot + QStringLiteral(".Screenshot")) return Screenshot(message);
+        if (member == kRequest + QStringLiteral(".Close")) return Close(message);
+        return false;
+    }
+
+  private:
+    bool Get(const QDBusMessage& call) {
+        const QVariantList args = call.arguments();
+        if (options_.answer != QLatin1String("no-screenshot") && args.value(0) == kScreenshot &&
+            args.value(1) == QLatin1String("version")) {
+            return bus_.send(call.createReply(QVariant::fromValue(QDBusVariant(options_.version))));
+        }
+        // What a GDBus service answers for an interface its object does not have.
+        return bus_.send(call.createErrorReply(QDBusError::InvalidArgs, "No such interface"));
+    }
+
+    bool Screenshot(const QDBusMessage& call) {
+        if (options_.answer == QLatin1String("no-screenshot")) return false;
+        const QString parent = call.arguments().value(0).toString();
+        const auto options = qdbus_cast<QVariantMap>(call.arguments().value(1));
+        const QString token = options.value(QStringLiteral("handle_token")).toString();
+        QString wrong;
+        if (!QRegularExpression(QStringLiteral("^[A-Za-z0-9_]+$")).match(token).hasMatch()) {
+            wrong = QStringLiteral("no valid handle_token");
+        } else if (options.value(QStringLiteral("interactive"), true).toBool()) {
+            wrong = QStringLiteral("interactive is not false");
+        } else if (!options.value(QStringLiteral("modal"), false).toBool()) {
+            wrong = QStringLiteral("modal is not true");
+        }
+        if (!wrong.isEmpty()) {
+            Say(QStringLiteral("refused ") + wrong);
+            return bus_.send(call.createErrorReply(QDBusError::InvalidArgs, wrong));
+        }
+        QString sender = call.service().mid(1);
+        sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+        QString path = kObject + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
+        Say(QStringLiteral("request %1 parent=%2").arg(path, parent));
+        if (options_.answer == QLatin1String("no-reply")) {
+            open_.insert(path);
+            return true;  // the call's reply never comes
+        }
+        // The answers a portal gives at once, with their response codes.
+        static const QHash<QString, uint> kAtOnce{{QStringLiteral("image"), 0},
+                                                  {QStringLiteral("cancel"), 1},
+                                                  {QStringLiteral("fail"), 2}};
+        if (kAtOnce.contains(options_.answer)) {
+            Respond(path, kAtOnce.value(options_.answer));
+        } else {
+            if (options_.answer == QLatin1String("moved")) {
+                path = kObject + QStringLiteral("/request/moved%1").arg(++moved_);
+            }
+            open_.insert(path);
+            if (options_.answer == QLatin1String("moved")) RespondRepeatedly(path);
+        }
+        return bus_.send(call.createReply(QVariant::fromValue(QDBusObjectPath(path))));
+    }
+
+    bool Close(const QDBusMessage& call) {
+        const QString path = call.path();
+        if (!open_.remove(path)) return false;
+        Say(QStringLiteral("closed ") + path);
+        if (options_.answer == QLatin1String("close-race")) Respond(path, 0);
+        return bus_.send(call.createReply());
+    }
+
+    void Respond(const QString& path, uint code) {
+        QVariantMap results;
+        if (code == 0) {
+            const QString uri = ImageUri();
+            if (uri.isEmpty()) code = 2;
+            results.insert(QStringLiteral("uri"), uri);
+        }
+        QDBusMessage response = QDBusMessage::createSignal(path, kRequest, "Response");
+        response << code << results;
+        bus_.send(response);
+    }
+
+    void RespondRepeatedly(const QString& path) {
+        const QString uri = ImageUri();
+        auto* timer = new QTimer(QCoreApplication::instance());
+        QObject::connect(timer, &QTimer::timeout, [this, timer, path, uri] {
+            if (!open_.contains(path)) return timer->deleteLater();
+            QDBusMessage response = QDBusMessage::createSignal(path, kRequest, "Response");
+            response << 0u << QVariantMap{{QStringLiteral("uri"), uri}};
+            bus_.send(response);
+        });
+        timer->start(kMovedRepeatMs);
+    }
+
+    // A fresh file each time, its name needing percent-encoding in the URI.
+    QString ImageUri() {
+        if (!options_.uri.isEmpty()) return options_.uri;
+        const QString file =
+            QDir(options_.dir).filePath(QStringLiteral("shot ä %1.png").arg(++shots_));
+        if (!options_.command.isEmpty()) {
+            if (!RunCommand(file)) return {};
+        } else if (!QFile::copy(options_.png, file)) {
+            Say(QStringLiteral("refused cannot copy ") + options_.png);
+            return {};
+        }
+        Say(QStringLiteral("wrote ") + file);
+        return QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded);
+    }
+
+    // The command runs in an empty folder; the PNG it leaves there is the copy.
+    bool RunCommand(const QString& file) {
+        const QString folder = QDir(options_.dir).filePath(QStringLiteral("run%1").arg(shots_));
+        QDir().mkpath(folder);
+        QProcess command;
+        command.setWorkingDirectory(folder);
+        command.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        command.setStandardOutputFile(QProcess::nullDevice());
+        command.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), options_.command});
+        const bool ran = command.waitForFinished(kCommandLimitMs) &&
+                         command.exitStatus() == QProcess::NormalExit && command.exitCode() == 0;
+        const QStringList left = QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files);
+        if (!ran || left.size() != 1 || !QFile::rename(QDir(folder).filePath(left[0]), file)) {
+            Say(QStringLiteral("refused the command left no single PNG: ") + options_.command);
+            return false;
+        }
+        QDir(folder).removeRecursively();
+        return true;
+    }
+
+    QDBusConnection bus_;
+    Options options_;
+    QSet<QString> open_;  // requests not yet answered or closed
+    int shots_ = 0;
+    int moved_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption bus(QStringLiteral("bus"), "bus address", "address");
+    const QCommandLineOption dir(QStringLiteral("dir"), "folder for image files", "dir");
+    const QCommandLineOption answer(QStringLiteral("answer"), "mode", "mode", "image");
+    const QCommandLineOption version(QStringLiteral("version"), "interface version", "n", "2");
+    const QCommandLineOption png(QStringLiteral("png"), "image to answer with", "file");
+    const QCommandLineOption command(QStringLiteral("command"), "screen copy command", "cmd");
+    const QCommandLineOption uri(QStringLiteral("uri"), "URI to answer with", "uri");
+    parser.addOptions({bus, dir, answer, version, png, command, uri});
+    parser.process(app);
+    const Options options{parser.value(answer), parser.value(version).toUInt(), parser.value(dir),
+                          parser.value(png),    parser.value(command),          parser.value(uri)};
+
+    QDBusConnection connection =
+        QDBusConnection::connectToBus(parser.value(bus), QStringLiteral("stand-in"));
+    StandInPortal portal(connection, options);
+    if (!connection.isConnected() ||
+        !connection.registerVirtualObject(kObject, &portal, QDBusConnection::SubPath) ||
+        !connection.registerService(kService)) {
+        Say(QStringLiteral("refused cannot serve on the bus: ") + connection.lastError().message());
+        return 1;
+    }
+    Say(QStringLiteral("ready"));
+    return QCoreApplication::exec();
+}
