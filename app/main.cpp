@@ -12,12 +12,14 @@
 #include "platform/qt_message_box.h"
 #include "platform/qt_screen_source.h"
 #include "platform/qt_window_order.h"
+#include "platform/session_bus.h"
 
 int main(int argc, char* argv[]) {
     if (const std::optional<std::string> reason = tintwright::platform::NoDisplayReason()) {
         std::fprintf(stderr, "tintwright: no display: %s\n", reason->c_str());
         return 1;
     }
+    tintwright::platform::UseOnlyARunningSessionBus();
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(TINTWRIGHT_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tintwright.svg")));
