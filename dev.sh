@@ -13,6 +13,8 @@ PACKAGES=(
     xvfb xauth openbox xdotool wmctrl x11-utils xclip desktop-file-utils dpkg-dev file locales
     # A private session bus for the tests; dbus-x11 so that a bus started by Qt would show.
     dbus-daemon dbus-bin dbus-x11
+    # A solid backdrop (xsetroot) and a read of the screen (import) for the capture's own test.
+    x11-xserver-utils imagemagick
 )
 JOBS=$(nproc 2>/dev/null || echo 2)
 

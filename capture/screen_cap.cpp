@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
@@ -151,6 +152,10 @@ void ScreenCap::HideBothAndSettle() {
 }
 
 void ScreenCap::Command1_Click() {
+    // A click queued behind the one that started this capture arrives while the capture lets
+    // pending events run: run then, it would copy the screen inside this copy.
+    if (capturing_) return;
+    const QScopedValueRollback<bool> capturing(capturing_, true);
     platform::ScreenGrab shot;
     {
         const ShowAgain showAgain(mainForm_, this);

@@ -55,6 +55,7 @@ class ScreenCap : public QWidget {
     ColorSwatch* colorLabel1_;
     ColorSwatch* colorLabel2_;
     bool placed_ = false;
+    bool capturing_ = false;  // a "Grab Screen" is under way
 };
 
 }  // namespace tintwright

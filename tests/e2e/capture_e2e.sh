@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The capture window of the real program, driven from outside on an X display with a window
+# manager (run it through tests/with_xvfb.sh --wm): "Grab Screen" clicked twice in a row copies
+# a screen without either window, round after round.
+#   capture_e2e.sh PATH/TO/tintwright
+set -euo pipefail
+program=$1
+
+scratch=$(mktemp -d)
+pid=
+cleanup() {
+    [ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+mkdir -m 700 "$scratch/home" "$scratch/runtime"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+poll() {  # SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds or the time is up
+    local tries=$(($1 * 10))
+    shift
+    for ((i = 0; i < tries; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+client_origin() {  # WINDOW: the client area's top-left corner on the screen
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+                             END {print x, y}'
+}
+
+# click WINDOW X Y [REPEAT]: a left click at a point of the window's client area. (Not
+# mousemove --sync: it waits for a move that never comes where the pointer already is.)
+click() {
+    local ox oy
+    read -r ox oy < <(client_origin "$1")
+    xdotool mousemove $((ox + $2)) $((oy + $3)) click --repeat "${4:-1}" --delay 1 1
+}
+
+viewable() { xwininfo -id "$1" | grep -q IsViewable; }
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+running() { kill -0 "$pid" 2>/dev/null; }
+stopped() { ! running; }
+
+# The shown picture: the picture box's inside, 2 pixels in from its corner at 162, 5.
+picture() {
+    local ox oy
+    read -r ox oy < <(client_origin "$capture")
+    import -window root -crop "400x300+$((ox + 164))+$((oy + 7))" +repage "$scratch/picture.png"
+}
+# The picture shows the backdrop everywhere: one color, and that one.
+picture_is() {
+    picture
+    [ "$(identify -format '%k %[hex:p{0,0}]' "$scratch/picture.png")" = "1 ${1^^}" ]
+}
+
+env -u DBUS_SESSION_BUS_ADDRESS HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" \
+    "$program" &
+pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tintwright v1\.02$' | head -n1)
+[ -n "$window" ] || fail "no main window"
+
+click "$window" $((8 + 8 + 25)) $((8 + 137 + 11))  # Grab...
+capture=$(timeout 20 xdotool search --sync --onlyvisible --name '^Screen Capture$' | head -n1)
+[ -n "$capture" ] || fail "Grab... showed no capture window"
+poll 10 viewable "$capture" || fail "the capture window is not on the screen"
+
+# "Grab Screen" twice within a millisecond, on a backdrop of another color each round: a capture
+# run inside the other would leave the outer copy with both windows back on the screen.
+for color in 336699 993366 669933 123456 654321; do
+    xsetroot -solid "#$color"
+    click "$capture" $((44 + 37)) $((15 + 20)) 2
+    poll 10 picture_is "$color" || fail "the picture is not the bare #$color screen: $(
+        identify -format '%k colors, %[hex:p{0,0}] at the corner' "$scratch/picture.png")"
+    poll 10 viewable "$window" && poll 10 viewable "$capture" || fail "a window stayed hidden"
+    picture_is "$color" || fail "a later copy took a window into the #$color picture"
+done
+echo "Grab Screen clicked twice copies the screen once, without either window"
+
+click "$window" $((393 + 60)) $((392 + 16))  # Exit
+exit_box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Exit$' | head -n1)
+[ -n "$exit_box" ] || fail "Exit showed no confirmation"
+poll 10 is_active "$exit_box" || fail "the confirmation is not active"
+xdotool key Return  # Yes
+poll 20 stopped || fail "the program is still running after Yes"
+wait "$pid" || fail "the program exited with $?"
+pid=
+left=$(find "$scratch/home" -mindepth 1 | head)
+[ -z "$left" ] || fail "the run left files in its home: $left"
+echo "PASS"
