@@ -15,6 +15,8 @@ PACKAGES=(
     dbus-daemon dbus-bin dbus-x11
     # A solid backdrop (xsetroot) and a read of the screen (import) for the capture's own test.
     x11-xserver-utils imagemagick
+    # Qt's Wayland platform, and a compositor to start it on.
+    qt6-wayland weston
 )
 JOBS=$(nproc 2>/dev/null || echo 2)
 
