@@ -3,12 +3,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFont>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <QThread>
 #include <QWindow>
 #include <utility>
@@ -16,6 +14,7 @@
 #include "capture/color_swatch.h"
 #include "capture/picture_box.h"
 #include "main_window/qt/twips.h"
+#include "platform/qt_window_placement.h"
 
 namespace tintwright {
 namespace {
@@ -128,9 +127,7 @@ PackedColor ScreenCap::HoveredColor() const { return colorLabel2_->Color(); }
 void ScreenCap::setVisible(bool visible) {
     if (visible && !placed_) {
         placed_ = true;
-        if (const QScreen* primary = QGuiApplication::primaryScreen()) {
-            move(primary->geometry().center() - rect().center());
-        }
+        platform::CentreOnScreen(*this);
     }
     QWidget::setVisible(visible);
 }

@@ -3,10 +3,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <algorithm>
 #include <string>
@@ -24,6 +22,7 @@
 #include "main_window/qt/widget_form.h"
 #include "main_window/qt/wrapping_option.h"
 #include "main_window/start_up.h"
+#include "platform/qt_window_placement.h"
 
 namespace tintwright {
 
@@ -127,11 +126,7 @@ MainForm::MainForm(MainFormServices services) : services_(services) {
     customColors_ = GrayRampCustomColors();
     LoadColors(*form_, slots_);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect place(QPoint(), size());
-        place.moveCenter(screen->availableGeometry().center());
-        move(place.topLeft());
-    }
+    platform::CentreOnScreen(*this);
 }
 
 MainForm::~MainForm() { delete capture_.data(); }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The capture window of the real program, driven from outside on an X display with a window
-# manager (run it through tests/with_xvfb.sh --wm): "Grab Screen" clicked twice in a row copies
-# a screen without either window, round after round.
+# manager (run it through tests/with_xvfb.sh --wm): it opens centred, frame included; "Grab
+# Screen" clicked twice in a row copies a screen without either window, round after round.
 #   capture_e2e.sh PATH/TO/tintwright
 set -euo pipefail
 program=$1
@@ -16,6 +16,8 @@ trap cleanup EXIT
 mkdir -m 700 "$scratch/home" "$scratch/runtime"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=frame_centred.sh
+. "$(dirname "$0")/frame_centred.sh"
 
 poll() {  # SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds or the time is up
     local tries=$(($1 * 10))
@@ -67,6 +69,7 @@ click "$window" $((8 + 8 + 25)) $((8 + 137 + 11))  # Grab...
 capture=$(timeout 20 xdotool search --sync --onlyvisible --name '^Screen Capture$' | head -n1)
 [ -n "$capture" ] || fail "Grab... showed no capture window"
 poll 10 viewable "$capture" || fail "the capture window is not on the screen"
+poll 10 frame_centred "$capture" || fail "the capture window's frame is not centred"
 
 # "Grab Screen" twice within a millisecond, on a backdrop of another color each round: a capture
 # run inside the other would leave the outer copy with both windows back on the screen.

@@ -23,6 +23,8 @@ trap cleanup EXIT
 mkdir -m 700 "$scratch/home" "$scratch/runtime"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=frame_centred.sh
+. "$(dirname "$0")/frame_centred.sh"
 
 # poll SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds or the time is up.
 poll() {
@@ -163,11 +165,9 @@ if [ "$bus" != none ]; then
     echo "the program uses the session's bus"
 fi
 
-# Centred and not maximizable.
-read -r ox oy < <(client_origin)
-read -r sw sh < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
-[ $((ox + 260 - sw / 2)) -le 40 ] && [ $((sw / 2 - ox - 260)) -le 40 ] || fail "not centred across"
-[ $((oy + 214 - sh / 2)) -le 40 ] && [ $((sh / 2 - oy - 214)) -le 40 ] || fail "not centred down"
+# Centred, frame and title bar included, and not maximizable.
+poll 10 frame_centred "$window" || fail "the frame is not centred: $(xwininfo -id "$window" -frame |
+    grep -E 'Absolute|Width|Height' | tr -s ' \n' ' ')"
 ! xprop -id "$window" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE || fail "the window can be maximized"
 client_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 [ "$(client_size)" = 521x429 ] || fail "the client area is $(client_size)"
