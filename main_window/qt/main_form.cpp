@@ -22,6 +22,7 @@
 #include "main_window/qt/widget_form.h"
 #include "main_window/qt/wrapping_option.h"
 #include "main_window/start_up.h"
+#include "platform/qt_bring_forward.h"
 #include "platform/qt_window_placement.h"
 
 namespace tintwright {
@@ -237,9 +238,7 @@ void MainForm::CapButton_Click() {
                 [c](PanelForm& panels, ColorSlots& colors) { ScreenCapOk(panels, colors, c); });
         });
     }
-    capture_->show();
-    capture_->raise();
-    capture_->activateWindow();
+    platform::BringForward(*capture_);
 }
 
 void MainForm::PickColor_Click() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The capture window of the real program, driven from outside on an X display with a window
 # manager (run it through tests/with_xvfb.sh --wm): it opens centred, frame included; "Grab
-# Screen" clicked twice in a row copies a screen without either window, round after round.
+# Screen" clicked twice in a row copies a screen without either window, round after round; and
+# "Grab..." brings back a capture window the user has minimized, raised and with the focus.
 #   capture_e2e.sh PATH/TO/tintwright
 set -euo pipefail
 program=$1
@@ -43,6 +44,10 @@ click() {
 }
 
 viewable() { xwininfo -id "$1" | grep -q IsViewable; }
+iconic() { xprop -id "$1" WM_STATE | grep -q 'window state: Iconic'; }
+on_top() {  # the window manager's stacking order names WINDOW last, that is on top
+    [ "$(xprop -root _NET_CLIENT_LIST_STACKING | awk '{print $NF}')" = "$(printf '0x%x' "$1")" ]
+}
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 running() { kill -0 "$pid" 2>/dev/null; }
 stopped() { ! running; }
@@ -82,6 +87,15 @@ for color in 336699 993366 669933 123456 654321; do
     picture_is "$color" || fail "a later copy took a window into the #$color picture"
 done
 echo "Grab Screen clicked twice copies the screen once, without either window"
+
+xdotool windowminimize "$capture"
+poll 10 iconic "$capture" || fail "the capture window could not be minimized"
+click "$window" $((8 + 8 + 25)) $((8 + 137 + 11))  # Grab...
+poll 10 viewable "$capture" || fail "Grab... left the capture window minimized"
+! iconic "$capture" || fail "Grab... left the capture window iconic"
+poll 10 on_top "$capture" || fail "Grab... did not raise the capture window"
+poll 10 is_active "$capture" || fail "Grab... did not give the capture window the focus"
+echo "Grab... restores a minimized capture window"
 
 click "$window" $((393 + 60)) $((392 + 16))  # Exit
 exit_box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Exit$' | head -n1)
