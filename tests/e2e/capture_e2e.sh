@@ -83,7 +83,8 @@ for color in 336699 993366 669933 123456 654321; do
     click "$capture" $((44 + 37)) $((15 + 20)) 2
     poll 10 picture_is "$color" || fail "the picture is not the bare #$color screen: $(
         identify -format '%k colors, %[hex:p{0,0}] at the corner' "$scratch/picture.png")"
-    poll 10 viewable "$window" && poll 10 viewable "$capture" || fail "a window stayed hidden"
+    poll 10 viewable "$window" || fail "the main window stayed hidden"
+    poll 10 viewable "$capture" || fail "the capture window stayed hidden"
     picture_is "$color" || fail "a later copy took a window into the #$color picture"
 done
 echo "Grab Screen clicked twice copies the screen once, without either window"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the end-to-end scripts: frame_centred WINDOW succeeds when the window manager's
 # frame around WINDOW (its _NET_FRAME_EXTENTS around the client area) is centred on the screen,
 # to the pixel that halving an odd difference leaves open. With no frame it fails, so that a
