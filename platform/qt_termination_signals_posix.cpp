@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 
 #include "platform/qt_termination_signals.h"
 
@@ -17,6 +18,7 @@ constexpr std::array<int, 3> kSignals = {SIGTERM, SIGINT, SIGHUP};
 // One set for the process: a signal handler can reach nothing but globals.
 volatile std::sig_atomic_t caughtSignal = 0;
 std::array<int, 2> wakeUp = {-1, -1};  // [0] read by the event loop, [1] written by the handler
+std::array<bool, kSignals.size()> handled = {};  // which of kSignals have the handler
 
 void OnSignal(int number) {
     const int savedErrno = errno;
@@ -37,14 +39,23 @@ TerminationSignals::TerminationSignals() {
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int number : kSignals) sigaction(number, &action, nullptr);
+    for (std::size_t i = 0; i < kSignals.size(); ++i) {
+        // A signal the program was started ignoring (SIGHUP under nohup) stays ignored.
+        struct sigaction before {};
+        sigaction(kSignals[i], nullptr, &before);
+        if (before.sa_handler == SIG_IGN) continue;
+        handled[i] = sigaction(kSignals[i], &action, nullptr) == 0;
+    }
 }
 
 TerminationSignals::~TerminationSignals() {
     struct sigaction action {};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
-    for (const int number : kSignals) sigaction(number, &action, nullptr);
+    for (std::size_t i = 0; i < kSignals.size(); ++i) {
+        if (handled[i]) sigaction(kSignals[i], &action, nullptr);
+        handled[i] = false;
+    }
     for (int& end : wakeUp) {
         if (end >= 0) close(end);
         end = -1;
@@ -62,6 +73,7 @@ void TerminationSignals::EndEventLoopsOnSignal() {
         }
         // exit, not quit: quit would first ask each window to close, and the main window
         // answers that with the closing question.
+        // The status a shell shows for a process ended by that signal.
         QCoreApplication::exit(128 + caughtSignal);
     });
 }

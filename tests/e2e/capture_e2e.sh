@@ -52,16 +52,25 @@ is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 running() { kill -0 "$pid" 2>/dev/null; }
 stopped() { ! running; }
 
-# The shown picture: the picture box's inside, 2 pixels in from its corner at 162, 5.
-picture() {
-    local ox oy
-    read -r ox oy < <(client_origin "$capture")
-    import -window root -crop "400x300+$((ox + 164))+$((oy + 7))" +repage "$scratch/picture.png"
+# The capture window's client area as the screen shows it, into window.png; fails while the
+# window moves (a window manager settles a window it maps again) or is not painted yet.
+snapshot() {
+    local before after
+    before=$(client_origin "$capture")
+    read -r ox oy <<<"$before"
+    import -window root -crop "571x315+$ox+$oy" +repage "$scratch/window.png"
+    after=$(client_origin "$capture")
+    [ "$before" = "$after" ] && [ "$(identify -format '%[hex:p{2,2}]' "$scratch/window.png")" != "$1" ]
 }
-# The picture shows the backdrop everywhere: one color, and that one.
+# The shown picture (the picture box's inside, 2 pixels in from its corner at 162, 5) is the
+# backdrop everywhere: one color, and that one.
 picture_is() {
-    picture
-    [ "$(identify -format '%k %[hex:p{0,0}]' "$scratch/picture.png")" = "1 ${1^^}" ]
+    local color=${1^^}
+    snapshot "$color" &&
+        [ "$(identify -format '%k %[hex:p{0,0}]' "$scratch/window.png[400x300+164+7]")" = "1 $color" ]
+}
+picture_colors() {
+    identify -format '%k colors, %[hex:p{0,0}] at the corner' "$scratch/window.png[400x300+164+7]"
 }
 
 env -u DBUS_SESSION_BUS_ADDRESS HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" \
@@ -81,11 +90,9 @@ poll 10 frame_centred "$capture" || fail "the capture window's frame is not cent
 for color in 336699 993366 669933 123456 654321; do
     xsetroot -solid "#$color"
     click "$capture" $((44 + 37)) $((15 + 20)) 2
-    poll 10 picture_is "$color" || fail "the picture is not the bare #$color screen: $(
-        identify -format '%k colors, %[hex:p{0,0}] at the corner' "$scratch/picture.png")"
     poll 10 viewable "$window" || fail "the main window stayed hidden"
     poll 10 viewable "$capture" || fail "the capture window stayed hidden"
-    picture_is "$color" || fail "a later copy took a window into the #$color picture"
+    poll 10 picture_is "$color" || fail "the picture is not the bare #$color screen: $(picture_colors)"
 done
 echo "Grab Screen clicked twice copies the screen once, without either window"
 
@@ -99,8 +106,11 @@ poll 10 is_active "$capture" || fail "Grab... did not give the capture window th
 echo "Grab... restores a minimized capture window"
 
 click "$window" $((393 + 60)) $((392 + 16))  # Exit
-exit_box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Exit$' | head -n1)
-[ -n "$exit_box" ] || fail "Exit showed no confirmation"
+# A search fails outright when a window goes while it runs, as the capture window does now.
+exit_box() { xdotool search --onlyvisible --name '^Exit$' 2>/dev/null | head -n1; }
+box_shown() { [ -n "$(exit_box)" ]; }
+poll 10 box_shown || fail "Exit showed no confirmation"
+exit_box=$(exit_box)
 poll 10 is_active "$exit_box" || fail "the confirmation is not active"
 xdotool key Return  # Yes
 poll 20 stopped || fail "the program is still running after Yes"

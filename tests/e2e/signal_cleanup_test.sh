@@ -59,9 +59,10 @@ for signal in TERM INT HUP; do
         home=$scratch/home
         rm -rf "$tmp" "$home"
         mkdir -m 700 "$tmp" "$home"
-        # No runtime folder named, and no session bus.
-        env -u XDG_RUNTIME_DIR -u DBUS_SESSION_BUS_ADDRESS "$mark" TMPDIR="$tmp" HOME="$home" \
-            "$program" 2>"$scratch/stderr" &
+        # No runtime folder named, and no session bus. The signals at their defaults: a script's
+        # background job starts with SIGINT ignored, and an ignored signal stays ignored.
+        env --default-signal -u XDG_RUNTIME_DIR -u DBUS_SESSION_BUS_ADDRESS "$mark" \
+            TMPDIR="$tmp" HOME="$home" "$program" 2>"$scratch/stderr" &
         pid=$!
         window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tintwright v1\.02$' |
             head -n1)
@@ -95,3 +96,16 @@ for signal in TERM INT HUP; do
         echo "PASS: $case"
     done
 done
+
+# Started ignoring SIGHUP, as under nohup: it keeps ignoring it, and SIGTERM still ends it.
+env --default-signal --ignore-signal=HUP "$mark" TMPDIR="$tmp" HOME="$home" "$program" &
+pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tintwright v1\.02$' | head -n1)
+[ -n "$window" ] || fail "nohup: no window"
+kill -HUP "$pid"
+! poll 1 stopped || fail "nohup: an ignored SIGHUP ended the program"
+kill -TERM "$pid"
+poll 10 stopped || fail "nohup: SIGTERM did not end the program"
+wait "$pid" || true
+pid=
+echo "PASS: an ignored SIGHUP stays ignored"
