@@ -42,10 +42,8 @@ std::vector<std::string> PlatformsToTry() {
 
 // Nothing when Qt can start this platform, else why not.
 std::optional<std::string> PlatformFailure(const std::string& name) {
+    if (!PlatformInstalled(name)) return "Qt has no platform plugin named " + name;
     if (name == "xcb") return XDisplayFailure();
-    if (!PlatformInstalled(name)) {
-        return "Qt has no platform plugin named " + name;
-    }
     if (name.rfind("wayland", 0) == 0) return WaylandDisplayFailure();
     return std::nullopt;  // offscreen, vnc and the like need no display
 }
