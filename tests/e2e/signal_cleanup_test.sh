@@ -2,8 +2,9 @@
 # SIGTERM, SIGINT and SIGHUP end the program at once, without the closing question, and it
 # leaves nothing in the temporary folder: not the color dialog's private settings folder
 # (which exists only while a dialog is open), nor a runtime folder where the session names
-# none. Each signal is sent with no dialog ever opened, after a "Pick..." has been closed, and
-# with the dialog open. Run it on an X display with a window manager (tests/with_xvfb.sh --wm).
+# none. Each signal is sent with no dialog ever opened, after a "Pick..." has been closed, with
+# the dialog open, and with the closing question open. Run it on an X display with a window
+# manager (tests/with_xvfb.sh --wm).
 #   signal_cleanup_test.sh PATH/TO/tintwright
 set -euo pipefail
 program=$1
@@ -32,7 +33,9 @@ running() { kill -0 "$pid" 2>/dev/null; }
 stopped() { ! running; }
 dialog() { xdotool search --onlyvisible --name '^Select Color$' 2>/dev/null | head -n1; }
 dialog_shown() { [ -n "$(dialog)" ]; }
-dialog_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$(dialog)" ]; }
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+dialog_active() { is_active "$(dialog)"; }
+question_shown() { xdotool search --onlyvisible --name '^Exit$' >/dev/null 2>&1; }
 no_dialog() { [ -z "$(dialog)" ]; }
 settings_folders() { find "$tmp" -mindepth 1 -maxdepth 1 -name 'tintwright-*' ! -name 'tintwright-runtime-*'; }
 count_settings_folders() { [ "$(settings_folders | wc -l)" -eq "$1" ]; }
@@ -53,7 +56,7 @@ declare -A number=([TERM]=15 [INT]=2 [HUP]=1)
 mark=TINTWRIGHT_SIGNAL_RUN=$scratch
 
 for signal in TERM INT HUP; do
-    for state in idle after-pick dialog-open; do
+    for state in idle after-pick dialog-open question-open; do
         case="SIG$signal $state"
         tmp=$scratch/tmp
         home=$scratch/home
@@ -80,6 +83,11 @@ for signal in TERM INT HUP; do
                 fail "$case: the settings folder outlived its dialog: $(settings_folders)"
             ;;
         dialog-open) pick_color ;;
+        question-open)
+            poll 10 is_active "$window" || fail "$case: the main window is not active"
+            xdotool key --clearmodifiers alt+F4
+            poll 10 question_shown || fail "$case: Alt+F4 showed no closing question"
+            ;;
         esac
 
         kill -"$signal" "$pid"
