@@ -12,7 +12,12 @@ PACKAGES=(
     qt6-base-dev libxcb1-dev libqt6svg6 qt6-qpa-plugins libgl-dev fonts-dejavu-core
     xvfb xauth openbox xdotool wmctrl x11-utils xclip desktop-file-utils dpkg-dev file locales
     lintian appstream man-db
-    dbus-daemon weston qt6-wayland
+    # A private session bus for the tests; dbus-x11 so that a bus started by Qt would show.
+    dbus-daemon dbus-bin dbus-x11
+    # A solid backdrop (xsetroot) and a read of the screen (import) for the capture's own test.
+    x11-xserver-utils imagemagick
+    # Qt's Wayland platform, and a compositor to start it on.
+    qt6-wayland weston
 )
 JOBS=$(nproc 2>/dev/null || echo 2)
 

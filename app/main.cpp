@@ -11,14 +11,17 @@
 #include "platform/qt_color_dialog.h"
 #include "platform/qt_message_box.h"
 #include "platform/qt_screen_source.h"
+#include "platform/qt_termination_signals.h"
 #include "platform/qt_window_order.h"
+#include "platform/runtime_folder.h"
+#include "platform/session_bus.h"
 
-int main(int argc, char* argv[]) {
-    if (const std::optional<std::string> reason = tintwright::platform::NoDisplayReason()) {
-        std::fprintf(stderr, "tintwright: no display: %s\n", reason->c_str());
-        return 1;
-    }
+namespace {
+
+int Run(int argc, char* argv[], tintwright::platform::TerminationSignals& termination) {
+    const tintwright::platform::RuntimeFolder runtime;
     QApplication app(argc, argv);
+    termination.EndEventLoopsOnSignal();
     QGuiApplication::setDesktopFileName(QStringLiteral(TINTWRIGHT_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tintwright.svg")));
 
@@ -31,4 +34,19 @@ int main(int argc, char* argv[]) {
     colorDialog.SetOwner(&form);
     form.show();
     return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (const std::optional<std::string> reason = tintwright::platform::NoDisplayReason()) {
+        std::fprintf(stderr, "tintwright: no display: %s\n", reason->c_str());
+        return 1;
+    }
+    tintwright::platform::UseOnlyARunningSessionBus();
+    tintwright::platform::TerminationSignals termination;
+    const int status = Run(argc, argv, termination);
+    // Everything the program made is gone by now.
+    termination.EndByCaughtSignal();
+    return status;
 }

@@ -1,16 +1,16 @@
 #include "capture/screen_cap.h"
 
 #include <QFont>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
+#include <QScopedValueRollback>
 #include <array>
 #include <utility>
 
 #include "capture/color_swatch.h"
 #include "capture/picture_box.h"
+#include "platform/qt_window_placement.h"
 #include "window_units/twips.h"
 
 namespace tintwright {
@@ -116,14 +116,16 @@ PackedColor ScreenCap::HoveredColor() const { return hoverSwatch_->Color(); }
 void ScreenCap::setVisible(bool visible) {
     if (visible && !placed_) {
         placed_ = true;
-        if (const QScreen* primary = QGuiApplication::primaryScreen()) {
-            move(primary->geometry().center() - rect().center());
-        }
+        platform::CentreOnScreen(*this);
     }
     QWidget::setVisible(visible);
 }
 
 void ScreenCap::GrabScreenClicked() {
+    // A click queued behind the one that started this capture arrives while the capture lets
+    // pending events run: run then, it would copy the screen inside this copy.
+    if (capturing_) return;
+    const QScopedValueRollback<bool> capturing(capturing_, true);
     platform::ScreenGrab shot;
     {
         const ShowAgain showAgain(mainForm_, this);

@@ -53,6 +53,7 @@ class ScreenCap : public QWidget {
     ColorSwatch* pickedSwatch_;
     ColorSwatch* hoverSwatch_;
     bool placed_ = false;
+    bool capturing_ = false;  // a "Grab Screen" is under way
 };
 
 }  // namespace tintwright

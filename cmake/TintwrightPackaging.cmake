@@ -28,8 +28,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt finds its platform and icon plugins at run time, out of sight of dpkg-shlibdeps: the X11
-# platform and the SVG icon engine for the window's icon.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
+# and Wayland platforms and the SVG icon engine for the window's icon.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland, libqt6svg6")
 # Lines of the long description as Debian shows them, within its 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION "Shows one color at once in RGB, HSV, CMY, CMYK, YIQ, YUV and
 as an HTML color; any panel can be the starting point. Colors also come

@@ -14,9 +14,11 @@ namespace {
 // data is first made, falling back to the system scope, and writes them back whenever a dialog
 // is destroyed after setCustomColor. That constructor always uses the native format, which on
 // Unix is an INI file under the paths below: pointing both scopes of both file formats at a
-// private folder keeps the user's and the system's files out of reach. The folder goes when the
-// process ends. On Windows and macOS the native format is the registry and CFPreferences, which
-// no path reaches; there this does not stop Qt's own store.
+// private folder keeps the user's and the system's files out of reach. The folder lives only
+// while a dialog does (the custom colors themselves are kept by the caller), so the program
+// leaves nothing behind however it ends outside the dialog. On Windows and macOS the native
+// format is the registry and CFPreferences, which no path reaches; there this does not stop
+// Qt's own store.
 class PrivateSettingsFolder {
   public:
     PrivateSettingsFolder() {
@@ -33,21 +35,17 @@ class PrivateSettingsFolder {
     QTemporaryDir folder_;
 };
 
-bool SettingsKeptPrivate() {
-    static const PrivateSettingsFolder folder;
-    return folder.valid();
-}
-
 }  // namespace
 
-QtColorDialog::QtColorDialog(QWidget* owner) : owner_(owner) { SettingsKeptPrivate(); }
+QtColorDialog::QtColorDialog(QWidget* owner) : owner_(owner) {}
 
 void QtColorDialog::SetOwner(QWidget* owner) { owner_ = owner; }
 
 std::optional<PackedColor> QtColorDialog::ChooseColor(PackedColor seed,
                                                       CustomColors& customColors) {
     // Without a private folder the dialog would reach the user's files: it fails to open.
-    if (!SettingsKeptPrivate()) return std::nullopt;
+    const PrivateSettingsFolder settings;
+    if (!settings.valid()) return std::nullopt;
 
     for (std::size_t i = 0; i < customColors.size(); ++i) {
         QColorDialog::setCustomColor(static_cast<int>(i), ToQColor(customColors[i]));

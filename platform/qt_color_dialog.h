@@ -1,7 +1,8 @@
 #pragma once
 // The color dialog on Qt's own QColorDialog (never the desktop's), modal over its owner. Custom
-// colors live for the run only: the dialog's settings file is kept in a private folder that is
-// removed at exit, so nothing is read from or left in the user's configuration.
+// colors live for the run only: the dialog's settings file is kept in a private folder that
+// exists only while the dialog is open, so nothing is read from or left in the user's
+// configuration, nor in the temporary folder.
 
 #include <QPointer>
 #include <QWidget>

@@ -3,10 +3,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <algorithm>
 #include <string>
@@ -24,6 +22,8 @@
 #include "main_window/qt/widget_form.h"
 #include "main_window/qt/wrapping_option.h"
 #include "main_window/start_up.h"
+#include "platform/qt_bring_forward.h"
+#include "platform/qt_window_placement.h"
 #include "window_units/twips.h"
 
 namespace tintwright {
@@ -112,11 +112,7 @@ MainForm::MainForm(MainFormServices services) : services_(services) {
     customColors_ = GrayRampCustomColors();
     LoadColors(*form_, slots_);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect place(QPoint(), size());
-        place.moveCenter(screen->availableGeometry().center());
-        move(place.topLeft());
-    }
+    platform::CentreOnScreen(*this);
 }
 
 MainForm::~MainForm() { delete capture_.data(); }
@@ -229,9 +225,7 @@ void MainForm::CapButton_Click() {
                 [c](PanelForm& panels, ColorSlots& colors) { ScreenCapOk(panels, colors, c); });
         });
     }
-    capture_->show();
-    capture_->raise();
-    capture_->activateWindow();
+    platform::BringForward(*capture_);
 }
 
 void MainForm::PickColor_Click() {

@@ -38,6 +38,15 @@ platform::CustomColors GrayRamp() {
 
 QColor FromPacked(PackedColor p) { return QColor(p & 0xFF, (p >> 8) & 0xFF, (p >> 16) & 0xFF); }
 
+// Files below `folder`, so that a test can show the dialog left nothing in the user's folders.
+QStringList FilesUnder(const QString& folder) {
+    QStringList files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) files << it.next();
+    return files;
+}
+
 }  // namespace
 
 class QtColorDialogTest : public QObject {
@@ -49,6 +58,7 @@ class QtColorDialogTest : public QObject {
     void cancel_and_close_give_nothing();
     void opens_modal_over_its_owner_on_the_seed();
     void custom_colors_go_in_and_come_back_changed();
+    void settings_folder_exists_only_while_a_dialog_is_open();
 };
 
 void QtColorDialogTest::accepted_color_comes_back_packed() {
@@ -143,29 +153,54 @@ void QtColorDialogTest::custom_colors_go_in_and_come_back_changed() {
     QCOMPARE(offeredSix, QColor(0xFF, 0, 0));
 }
 
-// Files below `folder`, so that a test can show the dialog left nothing in the user's folders.
-QStringList FilesUnder(const QString& folder) {
-    QStringList files;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) files << it.next();
-    return files;
+// The private settings folder goes with its dialog, custom colors written and all, so that a
+// program ended outside the dialog leaves nothing in the temporary folder (main gives the run
+// a temporary folder of its own).
+void QtColorDialogTest::settings_folder_exists_only_while_a_dialog_is_open() {
+    const QString temporary = QDir::tempPath();
+    QWidget owner;
+    platform::QtColorDialog dialog(&owner);
+    QVERIFY(FilesUnder(temporary).isEmpty());
+    platform::CustomColors colors = GrayRamp();
+    for (const bool accept : {false, true}) {
+        QStringList whileOpen;
+        WhenDialogOpens([&](QColorDialog& d) {
+            whileOpen = FilesUnder(temporary);
+            QColorDialog::setCustomColor(3, QColor(1, 2, 3));
+            if (accept) {
+                d.accept();
+            } else {
+                d.reject();
+            }
+        });
+        QCOMPARE(dialog.ChooseColor(0x000000, colors).has_value(), accept);
+        QCOMPARE(whileOpen.size(), 1);
+        QVERIFY(whileOpen[0].startsWith(temporary + QStringLiteral("/")));
+        QCOMPARE(FilesUnder(temporary), QStringList());
+    }
+    QCOMPARE(colors[3], 0x030201);
 }
 
 // A fresh home and configuration folder for the whole run, looked at after the application and
 // every dialog are gone: Qt writes its dialog's custom colors when a dialog is destroyed.
 int main(int argc, char** argv) {
-    QTemporaryDir home, config;
-    if (!home.isValid() || !config.isValid()) return 2;
+    // A runtime folder too: without one Qt would make its own in the temporary folder.
+    QTemporaryDir home, config, runtime, temporary;
+    if (!home.isValid() || !config.isValid() || !runtime.isValid() || !temporary.isValid()) {
+        return 2;
+    }
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    qputenv("TMPDIR", temporary.path().toLocal8Bit());
     int failed = 0;
     {
         QApplication app(argc, argv);
         QtColorDialogTest test;
         failed = QTest::qExec(&test, argc, argv);
     }
-    const QStringList left = FilesUnder(home.path()) + FilesUnder(config.path());
+    const QStringList left =
+        FilesUnder(home.path()) + FilesUnder(config.path()) + FilesUnder(temporary.path());
     if (!left.isEmpty()) {
         qWarning("FAIL: files left in the user's folders: %s", qPrintable(left.join(u' ')));
         return 1;

@@ -72,6 +72,7 @@ class ScreenCapTest : public QObject {
     void centred_when_first_shown_only();
     void capture_scales_the_whole_screen_into_the_picture();
     void both_windows_hidden_at_the_copy_and_shown_main_first();
+    void grab_screen_clicked_during_a_capture_does_nothing();
     void unreadable_screen_shows_a_message_and_changes_nothing_data();
     void unreadable_screen_shows_a_message_and_changes_nothing();
     void any_button_picks_data();
@@ -253,6 +254,41 @@ void ScreenCapTest::both_windows_hidden_at_the_copy_and_shown_main_first() {
     QCOMPARE(recorder.shown, (std::vector<QObject*>{mainForm_.get(), cap_.get()}));
     QVERIFY(mainForm_->isVisible());
     QVERIFY(cap_->isVisible());
+}
+
+// Two clicks queued before the first is handled: the second reaches the button while the first
+// capture lets pending events run, and must not start a capture inside it.
+void ScreenCapTest::grab_screen_clicked_during_a_capture_does_nothing() {
+    screen_.SetImage(TwoColorScreen(qRgb(1, 2, 3), qRgb(4, 5, 6)));
+    // Whether a window was on the screen at each copy.
+    std::vector<bool> shownAtGrab;
+    // The source lets pending events run while it waits for the windows to go, as the real one
+    // does: that is where the queued second click arrives.
+    screen_.SetOnGrab([&] {
+        shownAtGrab.push_back(mainForm_->isVisible() || cap_->isVisible());
+        QCoreApplication::processEvents();
+    });
+    auto* button = cap_->findChild<QPushButton*>(QStringLiteral("Command1"));
+    const QPoint middle = button->rect().center();
+    for (int click = 0; click < 2; ++click) {
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QCoreApplication::postEvent(
+                button,
+                new QMouseEvent(type, QPointF(middle), button->mapToGlobal(QPointF(middle)),
+                                Qt::LeftButton,
+                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                Qt::NoModifier));
+        }
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(screen_.grabs(), 1);
+    QCOMPARE(shownAtGrab, std::vector<bool>{false});
+    QVERIFY(mainForm_->isVisible());
+    QVERIFY(cap_->isVisible());
+
+    // A click once the capture is over captures again.
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(screen_.grabs(), 2);
 }
 
 void ScreenCapTest::unreadable_screen_shows_a_message_and_changes_nothing_data() {

@@ -3,15 +3,28 @@
 # tests/with_xvfb.sh --wm): types into fields, clicks Translate, reads fields back through the
 # clipboard, checks Always on Top in the window manager's state, and answers the closing
 # confirmation No, then Yes. Every wait is a bounded poll, never a bare sleep.
-#   main_window_e2e.sh PATH/TO/tintwright
+#   main_window_e2e.sh PATH/TO/tintwright BUS
+# BUS is the session bus the program finds: "session" (a private bus named in
+# DBUS_SESSION_BUS_ADDRESS, as a desktop session has), "user" (the same bus at
+# $XDG_RUNTIME_DIR/bus only, as a per-user session manager leaves it) or "none". With a bus the
+# program must be connected to it; in every case it must start no bus of its own, leave no
+# process behind after Exit and nothing in its home.
 set -euo pipefail
 program=$1
+bus=$2
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+bus_pid=
+cleanup() {
+    [ -z "$bus_pid" ] || kill "$bus_pid" 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
 mkdir -m 700 "$scratch/home" "$scratch/runtime"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=frame_centred.sh
+. "$(dirname "$0")/frame_centred.sh"
 
 # poll SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds or the time is up.
 poll() {
@@ -80,19 +93,81 @@ no_box() { [ -z "$(exit_box)" ]; }
 running() { kill -0 "$pid" 2>/dev/null; }
 stopped() { ! running; }
 
-HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime "$program" &
+# A bus of the test's own: a minimal configuration that loads no service files of the system's.
+start_bus() {  # SOCKET
+    cat >"$scratch/bus.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$1</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+    dbus-daemon --config-file="$scratch/bus.conf" --nofork --nopidfile >"$scratch/bus.log" 2>&1 &
+    bus_pid=$!
+    bus_address=unix:path=$1
+    poll 10 [ -S "$1" ] || { cat "$scratch/bus.log" >&2; fail "the private session bus did not start"; }
+}
+
+on_bus() {  # METHOD ARGS...: a call to the bus itself
+    local method=$1
+    shift
+    dbus-send --bus="$bus_address" --print-reply=literal --dest=org.freedesktop.DBus \
+        /org/freedesktop/DBus "org.freedesktop.DBus.$method" "$@"
+}
+
+connected_to_bus() {  # whether one of the bus's connections is the program's
+    local name
+    for name in $(on_bus ListNames | grep -o ':[0-9.]*'); do
+        [ "$(on_bus GetConnectionUnixProcessID "string:$name" 2>/dev/null | awk '{print $2}')" = \
+            "$pid" ] && return 0
+    done
+    return 1
+}
+
+# Every process the program starts inherits this variable, so whatever is left of it afterwards,
+# an autostarted bus included, can be told from the processes of parallel runs.
+mark=TINTWRIGHT_E2E_RUN=$scratch
+left_processes() {
+    local file
+    for file in $(grep -lzx -- "$mark" /proc/[0-9]*/environ 2>/dev/null); do
+        file=${file%/environ}
+        echo "${file#/proc/} $(cat "$file/comm" 2>/dev/null)"
+    done
+}
+
+unset DBUS_SESSION_BUS_ADDRESS
+case $bus in
+session)
+    start_bus "$scratch/session-bus"
+    export DBUS_SESSION_BUS_ADDRESS=$bus_address
+    ;;
+user) start_bus "$scratch/runtime/bus" ;;
+none) ;;
+*) fail "unknown bus '$bus'" ;;
+esac
+
+env "$mark" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" "$program" &
 pid=$!
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tintwright v1\.02$' | head -n1)
 [ -n "$window" ] || fail "no window"
 poll 10 is_active "$window" || fail "the window never became active"
 echo "window $window is up"
+if [ "$bus" != none ]; then
+    poll 10 connected_to_bus || fail "the program is not connected to the session bus"
+    echo "the program uses the session's bus"
+fi
 
-# Centred and not maximizable.
-read -r ox oy < <(client_origin)
-read -r sw sh < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
-[ $((ox + 260 - sw / 2)) -le 40 ] && [ $((sw / 2 - ox - 260)) -le 40 ] || fail "not centred across"
-[ $((oy + 214 - sh / 2)) -le 40 ] && [ $((sh / 2 - oy - 214)) -le 40 ] || fail "not centred down"
+# Centred, frame and title bar included, and not maximizable.
+poll 10 frame_centred "$window" || fail "the frame is not centred: $(xwininfo -id "$window" -frame |
+    grep -E 'Absolute|Width|Height' | tr -s ' \n' ' ')"
 ! xprop -id "$window" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE || fail "the window can be maximized"
 client_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 [ "$(client_size)" = 521x429 ] || fail "the client area is $(client_size)"
@@ -148,4 +223,6 @@ echo "Yes ends the program"
 
 left=$(find "$scratch/home" -mindepth 1 | head)
 [ -z "$left" ] || fail "the run left files in its home: $left"
+left=$(left_processes)
+[ -z "$left" ] || fail "the run left processes behind: $left"
 echo "PASS"

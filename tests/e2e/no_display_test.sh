@@ -1,29 +1,45 @@
 #!/usr/bin/env bash
-# With no display to show the window on (none named, or one that does not answer), the program
-# says so in one line and exits non-zero, before Qt gets to look for one.
+# With no display to show the window on (none named, or none that answers, on any platform Qt
+# would try), the program says so in one line and exits 1, before Qt gets to look for one.
 #   no_display_test.sh PATH/TO/tintwright
 set -uo pipefail
-err=$(mktemp)
-trap 'rm -f "$err"' EXIT
-
-# expect DISPLAY-VALUE MESSAGE-TAIL: runs the program with that DISPLAY (empty: unset).
-expect() {
-    local display=$1 tail=$2 rc
-    if [ -z "$display" ]; then
-        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>"$err" >/dev/null
-    else
-        env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" "$program" 2>"$err" >/dev/null
-    fi
-    rc=$?
-    [ "$rc" -ne 0 ] || { echo "FAIL: exit status 0 with display '$display'"; exit 1; }
-    [ "$(wc -l <"$err")" -eq 1 ] || { echo "FAIL: not one line:"; cat "$err"; exit 1; }
-    grep -qx "tintwright: no display: $tail" "$err" || { echo "FAIL: unclear message:"; cat "$err"; exit 1; }
-    echo "PASS (exit $rc): $(cat "$err")"
-}
-
 program=$1
-expect "" "neither DISPLAY nor WAYLAND_DISPLAY is set"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -m 700 "$scratch/runtime"  # a runtime folder where no compositor listens
+
 # A display number no X server here uses: its socket does not exist.
 dead=":$((5000 + RANDOM % 1000))"
-[ ! -e "/tmp/.X11-unix/X${dead#:}" ] || { echo "SKIP: display $dead is in use"; exit 0; }
-expect "$dead" "cannot connect to the X display $dead"
+[ ! -e "/tmp/.X11-unix/X${dead#:}" ] || { echo "FAIL: display $dead is in use"; exit 1; }
+
+# expect 'VARIABLE=VALUE ...' MESSAGE-TAIL: runs the program with only those display settings.
+expect() {
+    local settings=$1 tail=$2 rc
+    # shellcheck disable=SC2086  # the settings are words on purpose
+    env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+        XDG_RUNTIME_DIR="$scratch/runtime" $settings "$program" 2>"$scratch/err" >/dev/null
+    rc=$?
+    [ "$rc" -eq 1 ] || { echo "FAIL: exit status $rc with '$settings':"; cat "$scratch/err"; exit 1; }
+    [ "$(wc -l <"$scratch/err")" -eq 1 ] || { echo "FAIL: not one line with '$settings':"; cat "$scratch/err"; exit 1; }
+    grep -qxF "tintwright: no display: $tail" "$scratch/err" ||
+        { echo "FAIL: unclear message with '$settings':"; cat "$scratch/err"; exit 1; }
+    echo "PASS ($settings): $(cat "$scratch/err")"
+}
+
+x="cannot connect to the X display $dead"
+wl="cannot connect to the Wayland display"
+expect "" "neither DISPLAY nor WAYLAND_DISPLAY is set"
+expect "DISPLAY=$dead" "$x"
+# A Wayland session comes first, then X11, as Qt tries them.
+expect "WAYLAND_DISPLAY=wayland-0" "$wl wayland-0, and DISPLAY is not set"
+expect "DISPLAY=$dead WAYLAND_DISPLAY=wayland-0" "$wl wayland-0, and $x"
+expect "DISPLAY=$dead WAYLAND_DISPLAY=$scratch/runtime/gone" "$wl $scratch/runtime/gone, and $x"
+expect "XDG_SESSION_TYPE=wayland" "$wl wayland-0, and DISPLAY is not set"
+expect "XDG_RUNTIME_DIR= WAYLAND_DISPLAY=wayland-1" \
+    "XDG_RUNTIME_DIR is not set, so the Wayland display wayland-1 is not found, and DISPLAY is not set"
+# QT_QPA_PLATFORM decides alone, a list in its order.
+expect "QT_QPA_PLATFORM=xcb" "DISPLAY is not set"
+expect "QT_QPA_PLATFORM=wayland DISPLAY=$dead" "$wl wayland-0"
+expect "QT_QPA_PLATFORM=wayland-egl" "$wl wayland-0"
+expect "QT_QPA_PLATFORM=wayland;xcb:nograb DISPLAY=$dead" "$wl wayland-0, and $x"
+expect "QT_QPA_PLATFORM=nosuchplatform DISPLAY=$dead" "Qt has no platform plugin named nosuchplatform"

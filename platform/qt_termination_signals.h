@@ -1,0 +1,25 @@
+#pragma once
+// SIGTERM, SIGINT and SIGHUP are the system ending the program, not the user closing its window:
+// each ends every running event loop at once, a modal dialog's nested one included, without the
+// closing question, so that the program unwinds and removes what it made on the way. Once it
+// has, the program ends by that signal, as it would have without a handler. The handler only
+// writes to a socket that the event loop watches, which is all a signal handler may safely do.
+
+namespace tintwright::platform {
+
+class TerminationSignals {
+  public:
+    // From here on the signals are caught and kept; made before anything that must be removed.
+    TerminationSignals();
+    ~TerminationSignals();
+    TerminationSignals(const TerminationSignals&) = delete;
+    TerminationSignals& operator=(const TerminationSignals&) = delete;
+
+    // Once the application exists: a signal caught, earlier or later, ends its event loops.
+    void EndEventLoopsOnSignal();
+
+    // After everything is cleaned up: ends the process by the signal caught, if one was.
+    void EndByCaughtSignal() const;
+};
+
+}  // namespace tintwright::platform

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# The capture window of the real program, driven from outside on an X display with a window
+# manager (run it through tests/with_xvfb.sh --wm): it opens centred, frame included; "Grab
+# Screen" clicked twice in a row copies a screen without either window, round after round; and
+# "Grab..." brings back a capture window the user has minimized, raised and with the focus.
+#   capture_e2e.sh PATH/TO/tintwright
+set -euo pipefail
+program=$1
+
+scratch=$(mktemp -d)
+pid=
+cleanup() {
+    [ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+mkdir -m 700 "$scratch/home" "$scratch/runtime"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=frame_centred.sh
+. "$(dirname "$0")/frame_centred.sh"
+
+poll() {  # SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds or the time is up
+    local tries=$(($1 * 10))
+    shift
+    for ((i = 0; i < tries; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+client_origin() {  # WINDOW: the client area's top-left corner on the screen
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+                             END {print x, y}'
+}
+
+# click WINDOW X Y [REPEAT]: a left click at a point of the window's client area. (Not
+# mousemove --sync: it waits for a move that never comes where the pointer already is.)
+click() {
+    local ox oy
+    read -r ox oy < <(client_origin "$1")
+    xdotool mousemove $((ox + $2)) $((oy + $3)) click --repeat "${4:-1}" --delay 1 1
+}
+
+viewable() { xwininfo -id "$1" | grep -q IsViewable; }
+iconic() { xprop -id "$1" WM_STATE | grep -q 'window state: Iconic'; }
+on_top() {  # the window manager's stacking order names WINDOW last, that is on top
+    [ "$(xprop -root _NET_CLIENT_LIST_STACKING | awk '{print $NF}')" = "$(printf '0x%x' "$1")" ]
+}
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+running() { kill -0 "$pid" 2>/dev/null; }
+stopped() { ! running; }
+
+# The capture window's client area as the screen shows it, into window.png; fails while the
+# window moves (a window manager settles a window it maps again) or is not painted yet.
+snapshot() {
+    local before after
+    before=$(client_origin "$capture")
+    read -r ox oy <<<"$before"
+    import -window root -crop "571x315+$ox+$oy" +repage "$scratch/window.png"
+    after=$(client_origin "$capture")
+    [ "$before" = "$after" ] && [ "$(identify -format '%[hex:p{2,2}]' "$scratch/window.png")" != "$1" ]
+}
+# The shown picture (the picture box's inside, 2 pixels in from its corner at 162, 5) is the
+# backdrop everywhere: one color, and that one.
+picture_is() {
+    local color=${1^^}
+    snapshot "$color" &&
+        [ "$(identify -format '%k %[hex:p{0,0}]' "$scratch/window.png[400x300+164+7]")" = "1 $color" ]
+}
+picture_colors() {
+    identify -format '%k colors, %[hex:p{0,0}] at the corner' "$scratch/window.png[400x300+164+7]"
+}
+
+env -u DBUS_SESSION_BUS_ADDRESS HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" \
+    "$program" &
+pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tintwright v1\.02$' | head -n1)
+[ -n "$window" ] || fail "no main window"
+
+click "$window" $((8 + 8 + 25)) $((8 + 137 + 11))  # Grab...
+capture=$(timeout 20 xdotool search --sync --onlyvisible --name '^Screen Capture$' | head -n1)
+[ -n "$capture" ] || fail "Grab... showed no capture window"
+poll 10 viewable "$capture" || fail "the capture window is not on the screen"
+poll 10 frame_centred "$capture" || fail "the capture window's frame is not centred"
+
+# "Grab Screen" twice within a millisecond, on a backdrop of another color each round: a capture
+# run inside the other would leave the outer copy with both windows back on the screen.
+for color in 336699 993366 669933 123456 654321; do
+    xsetroot -solid "#$color"
+    click "$capture" $((44 + 37)) $((15 + 20)) 2
+    poll 10 viewable "$window" || fail "the main window stayed hidden"
+    poll 10 viewable "$capture" || fail "the capture window stayed hidden"
+    poll 10 picture_is "$color" || fail "the picture is not the bare #$color screen: $(picture_colors)"
+done
+echo "Grab Screen clicked twice copies the screen once, without either window"
+
+xdotool windowminimize "$capture"
+poll 10 iconic "$capture" || fail "the capture window could not be minimized"
+click "$window" $((8 + 8 + 25)) $((8 + 137 + 11))  # Grab...
+poll 10 viewable "$capture" || fail "Grab... left the capture window minimized"
+! iconic "$capture" || fail "Grab... left the capture window iconic"
+poll 10 on_top "$capture" || fail "Grab... did not raise the capture window"
+poll 10 is_active "$capture" || fail "Grab... did not give the capture window the focus"
+echo "Grab... restores a minimized capture window"
+
+click "$window" $((393 + 60)) $((392 + 16))  # Exit
+# A search fails outright when a window goes while it runs, as the capture window does now.
+exit_box() { xdotool search --onlyvisible --name '^Exit$' 2>/dev/null | head -n1; }
+box_shown() { [ -n "$(exit_box)" ]; }
+poll 10 box_shown || fail "Exit showed no confirmation"
+exit_box=$(exit_box)
+poll 10 is_active "$exit_box" || fail "the confirmation is not active"
+xdotool key Return  # Yes
+poll 20 stopped || fail "the program is still running after Yes"
+wait "$pid" || fail "the program exited with $?"
+pid=
+left=$(find "$scratch/home" -mindepth 1 | head)
+[ -z "$left" ] || fail "the run left files in its home: $left"
+echo "PASS"

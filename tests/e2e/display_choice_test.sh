@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The program starts on the platform Qt picks, and the display check lets it: Wayland when a
+# compositor answers (preferred over X11, as Qt 6 prefers it), X11 when the Wayland display is
+# stale, and what QT_QPA_PLATFORM names. Run it on an X display (tests/with_xvfb.sh); it starts
+# a headless weston of its own.
+#   display_choice_test.sh PATH/TO/tintwright
+set -euo pipefail
+program=$1
+
+scratch=$(mktemp -d)
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+mkdir -m 700 "$scratch/runtime" "$scratch/home"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+poll() {  # SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds or the time is up
+    local tries=$(($1 * 10))
+    shift
+    for ((i = 0; i < tries; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+XDG_RUNTIME_DIR=$scratch/runtime weston --backend=headless-backend.so --use-pixman \
+    --socket=compositor >"$scratch/weston.log" 2>&1 &
+pids+=($!)
+poll 10 [ -S "$scratch/runtime/compositor" ] || { cat "$scratch/weston.log" >&2; fail "weston did not start"; }
+
+# The main window's title went to the compositor (the Wayland client library logs its requests).
+on_wayland() { grep -q 'set_title("Tintwright v1\.02")' "$scratch/stderr"; }
+on_x11() { xdotool search --onlyvisible --name '^Tintwright v1\.02$' >/dev/null 2>&1; }
+
+# expect 'VARIABLE=VALUE ...' wayland|x11
+expect() {
+    local settings=$1 platform=$2 pid status=0
+    # shellcheck disable=SC2086  # the settings are words on purpose
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u DBUS_SESSION_BUS_ADDRESS \
+        HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" WAYLAND_DEBUG=client $settings \
+        "$program" 2>"$scratch/stderr" &
+    pid=$!
+    pids+=("$pid")
+    poll 20 "on_$platform" || { head -5 "$scratch/stderr" >&2; fail "no window on $platform with '$settings'"; }
+    [ "$platform" = wayland ] || ! on_wayland || fail "a Wayland window too with '$settings'"
+    kill -TERM "$pid"
+    wait "$pid" || status=$?
+    [ "$status" -eq 143 ] || fail "exit status $status with '$settings'"
+    echo "PASS ($settings): $platform"
+}
+
+expect "WAYLAND_DISPLAY=compositor DISPLAY=" wayland
+expect "WAYLAND_DISPLAY=compositor" wayland
+expect "WAYLAND_DISPLAY=$scratch/runtime/compositor DISPLAY=" wayland
+expect "WAYLAND_DISPLAY=stale" x11
+expect "WAYLAND_DISPLAY=compositor QT_QPA_PLATFORM=xcb" x11
