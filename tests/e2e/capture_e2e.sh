@@ -16,19 +16,10 @@ cleanup() {
 trap cleanup EXIT
 mkdir -m 700 "$scratch/home" "$scratch/runtime"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=common.sh
+. "$(dirname "$0")/common.sh"
 # shellcheck source=frame_centred.sh
 . "$(dirname "$0")/frame_centred.sh"
-
-poll() {  # SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds or the time is up
-    local tries=$(($1 * 10))
-    shift
-    for ((i = 0; i < tries; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 client_origin() {  # WINDOW: the client area's top-left corner on the screen
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}

@@ -16,17 +16,8 @@ cleanup() {
 trap cleanup EXIT
 mkdir -m 700 "$scratch/runtime" "$scratch/home"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-poll() {  # SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds or the time is up
-    local tries=$(($1 * 10))
-    shift
-    for ((i = 0; i < tries; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+# shellcheck source=common.sh
+. "$(dirname "$0")/common.sh"
 
 XDG_RUNTIME_DIR=$scratch/runtime weston --backend=headless-backend.so --use-pixman \
     --socket=compositor >"$scratch/weston.log" 2>&1 &
