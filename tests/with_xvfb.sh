@@ -50,7 +50,7 @@ done
 export DISPLAY=":$(head -n1 "$work/display")"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-# xrandr wants a physical size too: any will do, at about 0.26 mm a pixel.
+# xrandr wants a physical size too: any will do, a quarter of a millimetre a pixel.
 output=screen
 for monitor in "${monitors[@]}"; do
     name=${monitor%%=*}
