@@ -29,6 +29,15 @@ QImage PictureOfSize(QSize size, qreal ratio) {
     return picture;
 }
 
+// `source` averaged into a picture of `size` pixels at `ratio`.
+QImage Averaged(const QImage& source, QSize size, qreal ratio) {
+    const QImage pixels = source.convertToFormat(QImage::Format_RGB32);
+    QImage picture = PictureOfSize(size, ratio);
+    HalftoneScale(ViewOf(pixels), {reinterpret_cast<std::uint32_t*>(picture.bits()),
+                                   picture.width(), picture.height(), picture.bytesPerLine() / 4});
+    return picture;
+}
+
 }  // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
@@ -44,12 +53,15 @@ PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
 
 void PictureBox::SetPicture(const QImage& screen) {
     if (screen.isNull()) return;  // nothing to scale: the old picture stays
-    const QImage source = screen.convertToFormat(QImage::Format_RGB32);
-    QImage scaled = PictureOfSize(contentsRect().size(), devicePixelRatioF());
-    HalftoneScale(ViewOf(source), {reinterpret_cast<std::uint32_t*>(scaled.bits()), scaled.width(),
-                                   scaled.height(), scaled.bytesPerLine() / 4});
-    picture_ = scaled;
+    picture_ = Averaged(screen, contentsRect().size(), devicePixelRatioF());
     update();
+}
+
+void PictureBox::FitToDevice() {
+    const qreal ratio = devicePixelRatioF();
+    if (picture_.devicePixelRatio() != ratio) {
+        picture_ = Averaged(picture_, contentsRect().size(), ratio);
+    }
 }
 
 std::optional<PackedColor> PictureBox::ColorAt(QPoint picturePixel) const {
@@ -64,27 +76,25 @@ QPointF PictureBox::PictureOrigin(QPointF widgetOrigin) const {
 
 void PictureBox::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
+    FitToDevice();
     QPainter painter(this);
     // Drawn in the device pixels of what is painted into, from a whole device pixel, so that each
-    // pixel of the picture is one on the screen. A picture made for another device pixel ratio
-    // (the window has moved to another screen since) is stretched to the client area instead.
+    // pixel of the picture is one on the screen.
     const QTransform toDevice = painter.deviceTransform();
     const QPointF widgetOrigin = toDevice.map(QPointF());
     const QPointF origin = widgetOrigin + PictureOrigin(widgetOrigin);
     painter.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()) *
                               toDevice.inverted());
-    const qreal stretch = devicePixelRatioF() / picture_.devicePixelRatio();
-    painter.drawImage(QRectF(QPointF(), QSizeF(picture_.size()) * stretch), picture_,
+    painter.drawImage(QRectF(QPointF(), QSizeF(picture_.size())), picture_,
                       QRectF(picture_.rect()));
 }
 
-std::optional<PackedColor> PictureBox::ColorUnder(const QMouseEvent& event) const {
-    const qreal ratio = devicePixelRatioF();
+std::optional<PackedColor> PictureBox::ColorUnder(const QMouseEvent& event) {
+    FitToDevice();
     const QPointF inPicture = platform::PointerInDevicePixels(*this, event.position()) -
-                              PictureOrigin(mapTo(window(), QPointF()) * ratio);
-    const qreal shrink = picture_.devicePixelRatio() / ratio;
-    return ColorAt(QPoint(static_cast<int>(std::floor(inPicture.x() * shrink)),
-                          static_cast<int>(std::floor(inPicture.y() * shrink))));
+                              PictureOrigin(mapTo(window(), QPointF()) * devicePixelRatioF());
+    return ColorAt(QPoint(static_cast<int>(std::floor(inPicture.x())),
+                          static_cast<int>(std::floor(inPicture.y()))));
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

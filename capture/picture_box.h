@@ -43,7 +43,11 @@ class PictureBox : public QFrame {
     // The picture's top-left in this widget's device pixels, given the widget's own top-left in
     // the device pixels it is painted into: the picture starts on a whole device pixel there.
     QPointF PictureOrigin(QPointF widgetOrigin) const;
-    std::optional<PackedColor> ColorUnder(const QMouseEvent& event) const;
+    // A picture made for another device pixel ratio (the window has moved to a screen of another
+    // scale since) is averaged once more into this one's device pixels, so that it is still shown
+    // and picked one to one.
+    void FitToDevice();
+    std::optional<PackedColor> ColorUnder(const QMouseEvent& event);
 
     QImage picture_;
 };

@@ -38,9 +38,12 @@ QPointF PointerInDevicePixels(const QWidget& widget, QPointF eventPosition) {
     const std::optional<QPoint> inWindow = PointerInWindow(widget);
     if (!inWindow) return scaled;
     const QPointF there = QPointF(*inWindow) - widget.mapTo(widget.window(), QPointF()) * scale;
-    // The server answers with where the pointer is now; if it has moved on by more than the
-    // event's rounding since the event, the event's own position is the one meant.
-    if (std::abs(there.x() - scaled.x()) >= scale || std::abs(there.y() - scaled.y()) >= scale) {
+    // The server answers with where the pointer is now. An event that does not come from it
+    // (one a test or a tool has sent) may be anywhere; that one's own position is the one meant.
+    // Qt's positions are off by a little more than their rounding when the window reaches over
+    // the edge of a screen, so only one further off than two logical pixels is taken as such.
+    const qreal near = 2 * scale;
+    if (std::abs(there.x() - scaled.x()) >= near || std::abs(there.y() - scaled.y()) >= near) {
         return scaled;
     }
     return there;

@@ -3,12 +3,14 @@
 // EXPECTED_SCALES naming the scale Qt must give each, as QT_SCALE_FACTOR or
 // QT_SCREEN_SCALE_FACTORS set it): each monitor shows a color of its own; the copy has both at
 // their places, at the larger scale, the part of the desktop neither covers black, and so has
-// the picture, averaged from it.
+// the picture, averaged from it; moved to the other monitor, the picture follows its scale.
 
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "platform/qt_screen_source.h"
 #include "platform/scripted_message_box.h"
 #include "tests/capture/area_average.h"
+#include "tests/capture/x_screen_tools.h"
 
 using namespace tintwright;
 
@@ -41,8 +44,6 @@ QWidget* PlainWindow(QRgb color, QRect place) {
     return window;
 }
 
-QString Hex(QRgb rgb) { return QString::number(rgb & 0xFFFFFF, 16).rightJustified(6, u'0'); }
-
 // Where a comparison of two pictures first fails, or empty.
 QString FirstDifference(const QImage& actual, const QImage& expected) {
     if (actual.size() != expected.size()) return QStringLiteral("the sizes differ");
@@ -52,7 +53,7 @@ QString FirstDifference(const QImage& actual, const QImage& expected) {
                 return QStringLiteral("at %1,%2: %3, not %4")
                     .arg(x)
                     .arg(y)
-                    .arg(Hex(actual.pixel(x, y)), Hex(expected.pixel(x, y)));
+                    .arg(testing::Hex(actual.pixel(x, y)), testing::Hex(expected.pixel(x, y)));
             }
         }
     }
@@ -127,6 +128,32 @@ void DesktopXvfbTest::both_monitors_at_their_places_and_black_between() {
         FirstDifference(picture.convertToFormat(QImage::Format_RGB32),
                         testing::AreaAverage(desktop, expected.size(), picture.size()));
     QVERIFY2(pictured.isEmpty(), qPrintable(QStringLiteral("the picture ") + pictured));
+
+    // Moved to the other monitor, whose scale may differ, the picture is averaged from itself into
+    // that monitor's device pixels, and a click on one of them picks it. The window may reach past
+    // the screen's right edge there, so the pixels clicked lie in the picture's left half.
+    const QImage before = picture.convertToFormat(QImage::Format_RGB32);
+    const qreal there = screens[1]->devicePixelRatio();
+    cap.move(screens[1]->geometry().center() - cap.rect().center());
+    QTRY_COMPARE(cap.windowHandle()->screen(), screens[1]);
+    QTRY_COMPARE(cap.Grab().Picture().devicePixelRatio(), there);
+    const QImage fitted = testing::AreaAverage([&](int x, int y) { return before.pixel(x, y); },
+                                               before.size(), QSize(400, 300) * there);
+    const QString refitted =
+        FirstDifference(cap.Grab().Picture().convertToFormat(QImage::Format_RGB32), fitted);
+    QVERIFY2(refitted.isEmpty(), qPrintable(QStringLiteral("the moved picture ") + refitted));
+    const QPoint origin = testing::PictureOnScreen(cap, there);
+    const int w = fitted.width();
+    const int h = fitted.height();
+    for (const QPoint at : {QPoint(0, 0), QPoint(7, 3), QPoint(w / 4, h / 2), QPoint(w / 2, h / 3),
+                            QPoint(w / 2 + 1, h / 3 + 1), QPoint(w / 2 - 1, h - 1)}) {
+        QSignalSpy picked(&cap.Grab(), &PictureBox::Picked);
+        const QString clicked = testing::ClickAt(origin + at);
+        QVERIFY2(clicked.isEmpty(), qPrintable(clicked));
+        QTRY_VERIFY(!picked.isEmpty());
+        QCOMPARE(cap.PickedColor(), testing::Packed(fitted.pixel(at)));
+        QCOMPARE(cap.HoveredColor(), testing::Packed(fitted.pixel(at)));
+    }
 }
 
 QTEST_MAIN(DesktopXvfbTest)

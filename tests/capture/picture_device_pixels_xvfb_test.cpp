@@ -7,10 +7,9 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 #include <cstdint>
@@ -22,8 +21,10 @@
 #include "platform/qt_screen_source.h"
 #include "platform/scripted_message_box.h"
 #include "tests/capture/area_average.h"
+#include "tests/capture/x_screen_tools.h"
 
 using namespace tintwright;
+using namespace tintwright::testing;
 
 namespace {
 
@@ -77,32 +78,6 @@ QWidget* PlainWindow(QRgb color, QRect place) {
     return window;
 }
 
-QString Run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(10000) || process.exitCode() != 0) {
-        return QStringLiteral("failed: ") + QString::fromLocal8Bit(process.readAllStandardError());
-    }
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-// The window's top-left on the screen in device pixels, as the X server has it.
-QPoint ScreenPlace(const QWidget& window) {
-    const QString info =
-        Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window.winId())});
-    const auto x =
-        QRegularExpression(QStringLiteral("Absolute upper-left X:\\s+(-?\\d+)")).match(info);
-    const auto y =
-        QRegularExpression(QStringLiteral("Absolute upper-left Y:\\s+(-?\\d+)")).match(info);
-    return {x.captured(1).toInt(), y.captured(1).toInt()};
-}
-
-// The device pixel on which a point of the window's design starts: the nearest whole one.
-QPoint DevicePixelOf(QPoint design, qreal scale) {
-    return {static_cast<int>(std::floor(design.x() * scale + 0.5)),
-            static_cast<int>(std::floor(design.y() * scale + 0.5))};
-}
-
 // The averaged stripes come in runs of equal pixels, so there a pixel is chosen at the start or
 // the end of a run; the averaged noise differs from every neighbour.
 constexpr QPoint kLeft[] = {{-1, 0}};
@@ -129,10 +104,6 @@ QPoint DistinctFrom(const QImage& picture, QPoint start, std::span<const QPoint>
     }
     return {-1, -1};
 }
-
-PackedColor Packed(QRgb rgb) { return qRed(rgb) + qGreen(rgb) * 256 + qBlue(rgb) * 65536; }
-
-QString Hex(QRgb rgb) { return QString::number(rgb & 0xFFFFFF, 16).rightJustified(6, u'0'); }
 
 }  // namespace
 
@@ -175,7 +146,7 @@ void PictureDevicePixelsTest::every_device_pixel_is_shown_and_picked() {
     const QImage& picture = cap.Grab().Picture();
     QCOMPARE(picture.size(), QSize(400, 300) * scale);
     QCOMPARE(picture.devicePixelRatio(), scale);
-    const QImage expected = testing::AreaAverage(Backdrop, kScreen, picture.size());
+    const QImage expected = AreaAverage(Backdrop, kScreen, picture.size());
     for (int y = 0; y < expected.height(); ++y) {
         for (int x = 0; x < expected.width(); ++x) {
             if (picture.pixel(x, y) != expected.pixel(x, y)) {
@@ -187,9 +158,7 @@ void PictureDevicePixelsTest::every_device_pixel_is_shown_and_picked() {
         }
     }
 
-    // The box's client area starts two pixels inside `Grab`, which stands at 162, 5.
-    const QPoint window = ScreenPlace(cap);
-    const QPoint origin = window + DevicePixelOf({164, 7}, scale);
+    const QPoint origin = PictureOnScreen(cap, scale);
     QTest::qWait(50);
     const QImage shown = screen->grabWindow(0).toImage();
     for (int y = 0; y < expected.height(); ++y) {
@@ -233,20 +202,19 @@ void PictureDevicePixelsTest::every_device_pixel_is_shown_and_picked() {
                  qPrintable(
                      QStringLiteral("no pixel to click from %1,%2").arg(start.x()).arg(start.y())));
         before = expected.pixel(at);
-        const QPoint on = origin + at;
-        const QString moved =
-            Run(QStringLiteral("xdotool"),
-                {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(on.x()),
-                 QString::number(on.y()), QStringLiteral("click"), QStringLiteral("1")});
-        QVERIFY2(!moved.startsWith(QStringLiteral("failed")), qPrintable(moved));
-        QTRY_COMPARE(cap.PickedColor(), Packed(before));
-        QTRY_COMPARE(cap.HoveredColor(), Packed(before));
+        QSignalSpy picked(&cap.Grab(), &PictureBox::Picked);
+        const QString clicked = ClickAt(origin + at);
+        QVERIFY2(clicked.isEmpty(), qPrintable(clicked));
+        QTRY_VERIFY(!picked.isEmpty());
+        QCOMPARE(cap.PickedColor(), Packed(before));
+        QCOMPARE(cap.HoveredColor(), Packed(before));
     }
 
     // The picked swatch, `ColorLabel1` at 21, 188 and 52 x 39, shows the color exactly.
     QTest::qWait(50);
     const QImage swatch = screen->grabWindow(0).toImage();
-    QCOMPARE(Hex(swatch.pixel(window + DevicePixelOf({21 + 26, 188 + 19}, scale))), Hex(before));
+    QCOMPARE(Hex(swatch.pixel(ScreenPlace(cap) + DevicePixelOf({21 + 26, 188 + 19}, scale))),
+             Hex(before));
 }
 
 QTEST_MAIN(PictureDevicePixelsTest)
