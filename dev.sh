@@ -10,7 +10,8 @@ PACKAGES=(
     cmake g++ make clang libclang-rt-14-dev clang-format
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libxcb1-dev libqt6svg6 qt6-qpa-plugins libgl-dev fonts-dejavu-core
-    xvfb xauth openbox xdotool wmctrl x11-utils xclip desktop-file-utils dpkg-dev file locales
+    xvfb xauth openbox xdotool wmctrl x11-utils x11-xserver-utils xclip desktop-file-utils
+    dpkg-dev file locales
     lintian appstream man-db
     # A private session bus for the tests; dbus-x11 so that a bus started by Qt would show.
     dbus-daemon dbus-bin dbus-x11

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "capture/halftone_scale.h"
+#include "platform/pointer_position.h"
 #include "platform/qt_packed_color.h"
 
 namespace tintwright {
@@ -20,6 +21,23 @@ ConstPixels ViewOf(const QImage& image) {
             image.height(), image.bytesPerLine() / 4};
 }
 
+// A picture of `size` pixels shown at `ratio` device pixels a pixel, not yet filled.
+QImage PictureOfSize(QSize size, qreal ratio) {
+    QImage picture(static_cast<int>(std::lround(size.width() * ratio)),
+                   static_cast<int>(std::lround(size.height() * ratio)), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+
+// `source` averaged into a picture of `size` pixels at `ratio`.
+QImage Averaged(const QImage& source, QSize size, qreal ratio) {
+    const QImage pixels = source.convertToFormat(QImage::Format_RGB32);
+    QImage picture = PictureOfSize(size, ratio);
+    HalftoneScale(ViewOf(pixels), {reinterpret_cast<std::uint32_t*>(picture.bits()),
+                                   picture.width(), picture.height(), picture.bytesPerLine() / 4});
+    return picture;
+}
+
 }  // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
@@ -29,35 +47,54 @@ PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    picture_ = QImage(contentsRect().size(), QImage::Format_RGB32);
+    picture_ = PictureOfSize(contentsRect().size(), devicePixelRatioF());
     picture_.fill(platform::ToQColor(kBlankColor));
 }
 
 void PictureBox::SetPicture(const QImage& screen) {
     if (screen.isNull()) return;  // nothing to scale: the old picture stays
-    const QImage source = screen.convertToFormat(QImage::Format_RGB32);
-    QImage scaled(contentsRect().size(), QImage::Format_RGB32);
-    HalftoneScale(ViewOf(source), {reinterpret_cast<std::uint32_t*>(scaled.bits()), scaled.width(),
-                                   scaled.height(), scaled.bytesPerLine() / 4});
-    picture_ = scaled;
+    picture_ = Averaged(screen, contentsRect().size(), devicePixelRatioF());
     update();
 }
 
-std::optional<PackedColor> PictureBox::ColorAt(QPointF clientPoint) const {
-    const double x = std::floor(clientPoint.x());
-    const double y = std::floor(clientPoint.y());
-    if (x < 0 || y < 0 || x >= picture_.width() || y >= picture_.height()) return std::nullopt;
-    return platform::ToPacked(picture_.pixelColor(static_cast<int>(x), static_cast<int>(y)));
+void PictureBox::FitToDevice() {
+    const qreal ratio = devicePixelRatioF();
+    if (picture_.devicePixelRatio() != ratio) {
+        picture_ = Averaged(picture_, contentsRect().size(), ratio);
+    }
+}
+
+std::optional<PackedColor> PictureBox::ColorAt(QPoint picturePixel) const {
+    if (!picture_.rect().contains(picturePixel)) return std::nullopt;
+    return platform::ToPacked(picture_.pixelColor(picturePixel));
+}
+
+QPointF PictureBox::PictureOrigin(QPointF widgetOrigin) const {
+    const QPointF corner = widgetOrigin + QPointF(contentsRect().topLeft()) * devicePixelRatioF();
+    return QPointF(std::floor(corner.x() + 0.5), std::floor(corner.y() + 0.5)) - widgetOrigin;
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
+    FitToDevice();
     QPainter painter(this);
-    painter.drawImage(contentsRect().topLeft(), picture_);
+    // Drawn in the device pixels of what is painted into, from a whole device pixel, so that each
+    // pixel of the picture is one on the screen.
+    const QTransform toDevice = painter.deviceTransform();
+    const QPointF widgetOrigin = toDevice.map(QPointF());
+    const QPointF origin = widgetOrigin + PictureOrigin(widgetOrigin);
+    painter.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()) *
+                              toDevice.inverted());
+    painter.drawImage(QRectF(QPointF(), QSizeF(picture_.size())), picture_,
+                      QRectF(picture_.rect()));
 }
 
-std::optional<PackedColor> PictureBox::ColorUnder(const QMouseEvent& event) const {
-    return ColorAt(event.position() - QPointF(contentsRect().topLeft()));
+std::optional<PackedColor> PictureBox::ColorUnder(const QMouseEvent& event) {
+    FitToDevice();
+    const QPointF inPicture = platform::PointerInDevicePixels(*this, event.position()) -
+                              PictureOrigin(mapTo(window(), QPointF()) * devicePixelRatioF());
+    return ColorAt(QPoint(static_cast<int>(std::floor(inPicture.x())),
+                          static_cast<int>(std::floor(inPicture.y()))));
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

@@ -1,8 +1,9 @@
 #pragma once
 // The picture box `Grab`: a sunken border around a client area that paints from a kept image, so
-// the picture survives hiding and being covered. A press with any button reports the color under
-// the pointer as picked, every move over it (with or without a button) as hovered; points outside
-// the picture report nothing.
+// the picture survives hiding and being covered. The image has the screen's device pixels, one to
+// one, so that at any scale every pixel of it can be seen and picked. A press with any button
+// reports the color under the pointer as picked, every move over it (with or without a button) as
+// hovered; points outside the picture report nothing.
 
 #include <QFrame>
 #include <QImage>
@@ -20,12 +21,14 @@ class PictureBox : public QFrame {
 
     explicit PictureBox(QWidget* parent = nullptr);
 
-    // `screen` scaled with averaging into the whole client area; its aspect ratio is not kept.
+    // `screen` scaled with averaging into the device pixels of the whole client area (its size in
+    // pixels times the device pixel ratio); its aspect ratio is not kept.
     void SetPicture(const QImage& screen);
+    // Carries the device pixel ratio it was made for.
     const QImage& Picture() const { return picture_; }
 
-    // The picture's color at a point of the client area, in pixels.
-    std::optional<PackedColor> ColorAt(QPointF clientPoint) const;
+    // The picture's color at one of its pixels.
+    std::optional<PackedColor> ColorAt(QPoint picturePixel) const;
 
   signals:
     void Picked(PackedColor color);
@@ -37,7 +40,14 @@ class PictureBox : public QFrame {
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
-    std::optional<PackedColor> ColorUnder(const QMouseEvent& event) const;
+    // The picture's top-left in this widget's device pixels, given the widget's own top-left in
+    // the device pixels it is painted into: the picture starts on a whole device pixel there.
+    QPointF PictureOrigin(QPointF widgetOrigin) const;
+    // A picture made for another device pixel ratio (the window has moved to a screen of another
+    // scale since) is averaged once more into this one's device pixels, so that it is still shown
+    // and picked one to one.
+    void FitToDevice();
+    std::optional<PackedColor> ColorUnder(const QMouseEvent& event);
 
     QImage picture_;
 };

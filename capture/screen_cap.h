@@ -1,5 +1,5 @@
 #pragma once
-// The capture window: "Grab Screen" copies the whole primary screen, scaled with averaging, into
+// The capture window: "Grab Screen" copies the whole desktop, scaled with averaging, into
 // the picture box; a click picks a color into the picked swatch, moving the pointer shows one in
 // the hover swatch; Ok hands the picked color to `accept` and hides the window; Cancel hides it.
 

@@ -8,6 +8,10 @@
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
+#include <vector>
+
+#include "platform/desktop_image.h"
 
 #ifdef TINTWRIGHT_HAVE_XCB
 #include <xcb/xcb.h>
@@ -87,12 +91,21 @@ ScreenGrab QtScreenSource::GrabPrimaryScreen(std::span<const QWidget* const> hid
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         return {GrabStatus::Unavailable, QImage()};
     }
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return {GrabStatus::Failed, QImage()};
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.isEmpty()) return {GrabStatus::Failed, QImage()};
     WaitUntilHidden(hiddenWindows);
-    const QPixmap shot = screen->grabWindow(0);
-    if (shot.isNull()) return {GrabStatus::Failed, QImage()};
-    return {GrabStatus::Done, shot.toImage().convertToFormat(QImage::Format_RGB32)};
+    // On X11 each screen's copy of the root window is cut to that screen, in device pixels.
+    std::vector<ScreenCopy> copies;
+    copies.reserve(static_cast<std::size_t>(screens.size()));
+    for (QScreen* screen : screens) {
+        QImage image = screen->grabWindow(0).toImage();
+        if (image.isNull()) return {GrabStatus::Failed, QImage()};
+        image.setDevicePixelRatio(screen->devicePixelRatio());
+        copies.push_back({std::move(image), screen->geometry().topLeft()});
+    }
+    QImage desktop = JoinDesktop(copies);
+    if (desktop.isNull()) return {GrabStatus::Failed, QImage()};
+    return {GrabStatus::Done, std::move(desktop)};
 }
 
 }  // namespace tintwright::platform

@@ -1,5 +1,5 @@
 #pragma once
-// The whole primary screen as an image. A session that forbids reading the screen (Wayland
+// The whole desktop as an image. A session that forbids reading the screen (Wayland
 // without a portal, say) answers Unavailable; a read that was tried and failed answers Failed.
 // The caller hides its own windows first and names them: the source waits for the window system
 // to take them off the screen before it copies, so they never show in the picture (a null entry,
@@ -16,7 +16,7 @@ enum class GrabStatus { Done, Unavailable, Failed };
 
 struct ScreenGrab {
     GrabStatus status = GrabStatus::Failed;
-    QImage image;  // the primary screen at its own pixel size, when status is Done
+    QImage image;  // every screen at its place in device pixels, when status is Done
 };
 
 class ScreenSource {

@@ -1,20 +1,34 @@
 #!/usr/bin/env bash
 # Runs a command on a private Xvfb display, with a real window manager when asked:
-#   tests/with_xvfb.sh [--wm] [--size WxH] -- COMMAND [ARGS...]
+#   tests/with_xvfb.sh [--wm] [--size WxH] [--monitor NAME=WxH+X+Y]... -- COMMAND [ARGS...]
+# Each --monitor splits the one X screen into another monitor (RandR 1.5), which Qt sees as a
+# screen of its own; the first takes the place of the whole screen's monitor.
 # Each run picks its own free display number, so tests may run side by side.
 set -euo pipefail
 wm=0
 size=1280x1024
+monitors=()
 while [ $# -gt 0 ]; do
     case $1 in
     --wm) wm=1 ;;
     --size) size=$2; shift ;;
+    --monitor)
+        [[ ${2-} =~ ^[A-Za-z0-9_-]+=[0-9]+x[0-9]+\+[0-9]+\+[0-9]+$ ]] || {
+            echo "with_xvfb.sh: --monitor wants NAME=WxH+X+Y, not ${2-nothing}" >&2
+            exit 2
+        }
+        monitors+=("$2")
+        shift
+        ;;
     --) shift; break ;;
     *) echo "with_xvfb.sh: unknown option $1" >&2; exit 2 ;;
     esac
     shift
 done
-[ $# -gt 0 ] || { echo "usage: with_xvfb.sh [--wm] [--size WxH] -- COMMAND..." >&2; exit 2; }
+[ $# -gt 0 ] || {
+    echo "usage: with_xvfb.sh [--wm] [--size WxH] [--monitor NAME=WxH+X+Y]... -- COMMAND..." >&2
+    exit 2
+}
 
 work=$(mktemp -d)
 pids=()
@@ -35,6 +49,24 @@ done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "with_xvfb.sh: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+# xrandr wants a physical size too: any will do, a quarter of a millimetre a pixel.
+output=screen
+for monitor in "${monitors[@]}"; do
+    name=${monitor%%=*}
+    geometry=${monitor#*=}
+    width=${geometry%%x*}
+    rest=${geometry#*x}
+    height=${rest%%+*}
+    place=${rest#"$height"}
+    xrandr --setmonitor "$name" "$width/$((width / 4))x$height/$((height / 4))$place" "$output" \
+        >"$work/xrandr.log" 2>&1 || {
+        cat "$work/xrandr.log" >&2
+        echo "with_xvfb.sh: cannot make monitor $monitor" >&2
+        exit 1
+    }
+    output=none
+done
 
 if [ $wm -eq 1 ]; then
     HOME="$work" openbox --sm-disable >"$work/wm.log" 2>&1 &

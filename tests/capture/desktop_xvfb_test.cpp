@@ -1,0 +1,160 @@
+// The whole desktop on an X display of two monitors of different sizes (run by with_xvfb.sh
+// with --monitor M1=1000x700+0+0 --monitor M2=500x400+1000+200 on a 1600 x 1000 screen, and
+// EXPECTED_SCALES naming the scale Qt must give each, as QT_SCALE_FACTOR or
+// QT_SCREEN_SCALE_FACTORS set it): each monitor shows a color of its own; the copy has both at
+// their places, at the larger scale, the part of the desktop neither covers black, and so has
+// the picture, averaged from it; moved to the other monitor, the picture follows its scale.
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+#include <vector>
+
+#include "capture/picture_box.h"
+#include "capture/screen_cap.h"
+#include "platform/qt_screen_source.h"
+#include "platform/scripted_message_box.h"
+#include "tests/capture/area_average.h"
+#include "tests/capture/x_screen_tools.h"
+
+using namespace tintwright;
+
+namespace {
+
+struct Monitor {
+    const char* name;
+    QRect place;  // in the X screen's device pixels
+    QRgb color;
+};
+
+constexpr Monitor kMonitors[] = {{"M1", {0, 0, 1000, 700}, qRgb(200, 30, 30)},
+                                 {"M2", {1000, 200, 500, 400}, qRgb(30, 60, 220)}};
+
+QWidget* PlainWindow(QRgb color, QRect place) {
+    auto* window = new QWidget(nullptr, Qt::X11BypassWindowManagerHint);
+    QPalette colors = window->palette();
+    colors.setColor(QPalette::Window, QColor(color));
+    window->setPalette(colors);
+    window->setAutoFillBackground(true);
+    window->setGeometry(place);
+    return window;
+}
+
+// Where a comparison of two pictures first fails, or empty.
+QString FirstDifference(const QImage& actual, const QImage& expected) {
+    if (actual.size() != expected.size()) return QStringLiteral("the sizes differ");
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            if (actual.pixel(x, y) != expected.pixel(x, y)) {
+                return QStringLiteral("at %1,%2: %3, not %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(testing::Hex(actual.pixel(x, y)), testing::Hex(expected.pixel(x, y)));
+            }
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+class DesktopXvfbTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void both_monitors_at_their_places_and_black_between();
+};
+
+void DesktopXvfbTest::both_monitors_at_their_places_and_black_between() {
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "needs an X display");
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QCOMPARE(screens.size(), 2);
+    const QStringList scales = qEnvironmentVariable("EXPECTED_SCALES").split(u',');
+    QCOMPARE(scales.size(), 2);
+
+    // The desktop it must give: each monitor enlarged from its scale to the largest, from the
+    // corner where it stands; black elsewhere.
+    qreal largest = 0;
+    for (const QString& scale : scales) largest = std::max(largest, scale.toDouble());
+    std::vector<QRect> inDesktop;
+    QRect bounds;
+    for (int i = 0; i < 2; ++i) {
+        const QRect place = kMonitors[i].place;
+        const qreal enlarge = largest / scales[i].toDouble();
+        inDesktop.push_back(QRect(place.topLeft(), place.size() * enlarge));
+        bounds |= inDesktop.back();
+    }
+    const auto desktop = [&](int x, int y) {
+        for (int i = 1; i >= 0; --i) {
+            if (inDesktop[static_cast<std::size_t>(i)].contains(x, y)) return kMonitors[i].color;
+        }
+        return qRgb(0, 0, 0);
+    };
+    QImage expected(bounds.size(), QImage::Format_RGB32);
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) expected.setPixel(x, y, desktop(x, y));
+    }
+
+    std::vector<std::unique_ptr<QWidget>> shown;
+    for (int i = 0; i < 2; ++i) {
+        QScreen* screen = screens[i];
+        QCOMPARE(screen->name(), QString::fromLatin1(kMonitors[i].name));
+        QCOMPARE(screen->devicePixelRatio(), scales[i].toDouble());
+        QCOMPARE(screen->geometry().size() * screen->devicePixelRatio(), kMonitors[i].place.size());
+        shown.emplace_back(PlainWindow(kMonitors[i].color, screen->geometry()));
+        shown.back()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.back().get()));
+    }
+
+    platform::QtScreenSource source;
+    const platform::ScreenGrab grab = source.GrabPrimaryScreen({});
+    QCOMPARE(grab.status, platform::GrabStatus::Done);
+    QCOMPARE(grab.image.devicePixelRatio(), largest);
+    const QString copied = FirstDifference(grab.image, expected);
+    QVERIFY2(copied.isEmpty(), qPrintable(QStringLiteral("the copy ") + copied));
+
+    platform::ScriptedMessageBox messages;
+    ScreenCap cap(nullptr, source, messages, {});
+    cap.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cap));
+    QTest::mouseClick(cap.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QVERIFY(messages.shown().empty());
+    const QImage& picture = cap.Grab().Picture();
+    const QString pictured =
+        FirstDifference(picture.convertToFormat(QImage::Format_RGB32),
+                        testing::AreaAverage(desktop, expected.size(), picture.size()));
+    QVERIFY2(pictured.isEmpty(), qPrintable(QStringLiteral("the picture ") + pictured));
+
+    // Moved to the other monitor, whose scale may differ, the picture is averaged from itself into
+    // that monitor's device pixels, and a click on one of them picks it. The window may reach past
+    // the screen's right edge there, so the pixels clicked lie in the picture's left half.
+    const QImage before = picture.convertToFormat(QImage::Format_RGB32);
+    const qreal there = screens[1]->devicePixelRatio();
+    cap.move(screens[1]->geometry().center() - cap.rect().center());
+    QTRY_COMPARE(cap.windowHandle()->screen(), screens[1]);
+    QTRY_COMPARE(cap.Grab().Picture().devicePixelRatio(), there);
+    const QImage fitted = testing::AreaAverage([&](int x, int y) { return before.pixel(x, y); },
+                                               before.size(), QSize(400, 300) * there);
+    const QString refitted =
+        FirstDifference(cap.Grab().Picture().convertToFormat(QImage::Format_RGB32), fitted);
+    QVERIFY2(refitted.isEmpty(), qPrintable(QStringLiteral("the moved picture ") + refitted));
+    const QPoint origin = testing::PictureOnScreen(cap, there);
+    const int w = fitted.width();
+    const int h = fitted.height();
+    for (const QPoint at : {QPoint(0, 0), QPoint(7, 3), QPoint(w / 4, h / 2), QPoint(w / 2, h / 3),
+                            QPoint(w / 2 + 1, h / 3 + 1), QPoint(w / 2 - 1, h - 1)}) {
+        QSignalSpy picked(&cap.Grab(), &PictureBox::Picked);
+        const QString clicked = testing::ClickAt(origin + at);
+        QVERIFY2(clicked.isEmpty(), qPrintable(clicked));
+        QTRY_VERIFY(!picked.isEmpty());
+        QCOMPARE(cap.PickedColor(), testing::Packed(fitted.pixel(at)));
+        QCOMPARE(cap.HoveredColor(), testing::Packed(fitted.pixel(at)));
+    }
+}
+
+QTEST_MAIN(DesktopXvfbTest)
+#include "desktop_xvfb_test.moc"

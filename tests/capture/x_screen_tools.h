@@ -1,0 +1,65 @@
+#pragma once
+// What the X tests ask of the X server outside the program: where a window is, a click that
+// really moves the pointer there, and colors written so that a failure reads well.
+
+#include <QPoint>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <cmath>
+
+#include "engine/color_slots.h"
+
+namespace tintwright::testing {
+
+// The program's output, or "failed: " and its errors.
+inline QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000) || process.exitCode() != 0) {
+        return QStringLiteral("failed: ") + QString::fromLocal8Bit(process.readAllStandardError());
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// The window's top-left on the screen in device pixels, as the X server has it.
+inline QPoint ScreenPlace(const QWidget& window) {
+    const QString info =
+        Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window.winId())});
+    const auto x =
+        QRegularExpression(QStringLiteral("Absolute upper-left X:\\s+(-?\\d+)")).match(info);
+    const auto y =
+        QRegularExpression(QStringLiteral("Absolute upper-left Y:\\s+(-?\\d+)")).match(info);
+    return {x.captured(1).toInt(), y.captured(1).toInt()};
+}
+
+// The device pixel on which a point of a window's design starts: the nearest whole one.
+inline QPoint DevicePixelOf(QPoint design, qreal scale) {
+    return {static_cast<int>(std::floor(design.x() * scale + 0.5)),
+            static_cast<int>(std::floor(design.y() * scale + 0.5))};
+}
+
+// The capture window's picture starts two pixels inside `Grab`, which stands at 162, 5.
+inline QPoint PictureOnScreen(const QWidget& screenCap, qreal scale) {
+    return ScreenPlace(screenCap) + DevicePixelOf({164, 7}, scale);
+}
+
+// The pointer moved to a device pixel of the screen and clicked there by the X server; empty,
+// or what went wrong.
+inline QString ClickAt(QPoint onScreen) {
+    const QString out =
+        Run(QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(onScreen.x()),
+             QString::number(onScreen.y()), QStringLiteral("click"), QStringLiteral("1")});
+    return out.startsWith(QStringLiteral("failed")) ? out : QString();
+}
+
+inline PackedColor Packed(QRgb rgb) {
+    return static_cast<PackedColor>(qRed(rgb) + qGreen(rgb) * 256 + qBlue(rgb) * 65536);
+}
+
+inline QString Hex(QRgb rgb) { return QString::number(rgb & 0xFFFFFF, 16).rightJustified(6, u'0'); }
+
+}  // namespace tintwright::testing
