@@ -86,7 +86,17 @@ inline void CheckChannelText(float unit, NumericStyle style) {
         Check(text.ends_with(".0"), "a Decimal text has decimals");
         Check(back == ByteToUnit(UnitToByte(unit)), "a Decimal text does not read back");
     } else {
-        Check(FormatChannel(back, style) == text, "a Floating-Point text does not read back");
+        // Seven digits do not always name a single of their own (1.000000e28 reads back as the
+        // single whose digits are 9.999999e27), so from 1000 up, where a text carries all seven,
+        // the text read back may end one in its seventh digit away; below, texts of at most six
+        // digits always come back.
+        const std::string again = FormatChannel(back, style);
+        const double shown = LeadingNumber(text);
+        const double seventh = std::pow(10.0, std::floor(std::log10(std::fabs(shown))) - 6);
+        Check(
+            again == text || (std::fabs(shown) >= 1000.0 &&
+                              std::fabs(LeadingNumber(again) - shown) <= seventh * (1.0 + 0x1p-40)),
+            "a Floating-Point text does not read back");
     }
 }
 
