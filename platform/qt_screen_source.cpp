@@ -83,6 +83,10 @@ void WaitUntilHidden(std::span<const QWidget* const> windows) {
 
 }  // namespace
 
+void QtScreenSource::Grab(std::span<const QWidget* const> hiddenWindows, Answer done) {
+    done(GrabPrimaryScreen(hiddenWindows));
+}
+
 ScreenGrab QtScreenSource::GrabPrimaryScreen(std::span<const QWidget* const> hiddenWindows) {
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         return {GrabStatus::Unavailable, QImage()};
