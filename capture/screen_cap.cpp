@@ -118,8 +118,15 @@ ScreenCap::ScreenCap(QWidget* mainForm, platform::ScreenSource& screen,
 }
 
 ScreenCap::~ScreenCap() {
-    // Closed with a copy pending: the request goes with the window.
+    // Gone with a copy pending (the program ending): the request goes with the window.
     if (capturing_) screen_.Cancel();
+}
+
+void ScreenCap::CancelGrab() {
+    if (!capturing_) return;
+    capturing_ = false;
+    screen_.Cancel();
+    if (mainForm_ != nullptr) mainForm_->show();
 }
 
 PackedColor ScreenCap::PickedColor() const { return pickedSwatch_->Color(); }

@@ -32,6 +32,9 @@ class ScreenCap : public QWidget {
     void GrabScreenClicked();
     void OkClicked();
     void CancelClicked();
+    // Ends a pending "Grab Screen" with no picture, its copy cancelled, the main window shown
+    // again as after any capture; the window itself stays hidden. Nothing when none is pending.
+    void CancelGrab();
 
     PackedColor PickedColor() const;
     PackedColor HoveredColor() const;

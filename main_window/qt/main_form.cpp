@@ -267,6 +267,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
 
 void MainForm::CloseCaptureWindow() {
     // Its picture goes with it: the next "Grab..." makes a fresh window.
+    if (!capture_.isNull()) capture_->CancelGrab();
     delete capture_.data();
 }
 
