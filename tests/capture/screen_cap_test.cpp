@@ -5,8 +5,6 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,58 +14,20 @@
 #include "capture/picture_box.h"
 #include "platform/scripted_message_box.h"
 #include "platform/scripted_screen_source.h"
+#include "tests/capture/screen_cap_fixture.h"
 
 using tintwright::PackedColor;
 using tintwright::PictureBox;
 using tintwright::ScreenCap;
 namespace platform = tintwright::platform;
+using tintwright::testing::HookedMessageBox;
+using tintwright::testing::MoveOver;
+using tintwright::testing::ShowRecorder;
+using tintwright::testing::TwoColorScreen;
 
 Q_DECLARE_METATYPE(platform::GrabStatus)
 
 namespace {
-
-// Records the windows it watches as they are shown, in order.
-class ShowRecorder : public QObject {
-  public:
-    std::vector<QObject*> shown;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) shown.push_back(watched);
-        return false;
-    }
-};
-
-// A screen whose left third is one color and the rest another, 800 x 600 so that the scale is
-// uneven (2 across, 2 down) and the boundary column is a blend.
-QImage TwoColorScreen(QRgb left, QRgb right) {
-    QImage image(800, 600, QImage::Format_RGB32);
-    image.fill(right);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < 267; ++x) line[x] = left;
-    }
-    return image;
-}
-
-// QTest's pointer moves reach no widget on the offscreen platform: the event goes straight in.
-void MoveOver(QWidget& widget, QPoint at, Qt::MouseButtons held = Qt::NoButton) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), widget.mapToGlobal(QPointF(at)), Qt::NoButton,
-                     held, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &move);
-}
-
-// Runs a hook while each box is open, so a test sees the windows as the user sees them then.
-class HookedMessageBox : public platform::ScriptedMessageBox {
-  public:
-    std::function<void()> onShow;
-
-    platform::BoxAnswer Show(std::string_view text, platform::BoxKind kind,
-                             std::string_view title) override {
-        if (onShow) onShow();
-        return ScriptedMessageBox::Show(text, kind, title);
-    }
-};
 
 PackedColor Packed(QRgb rgb) { return qRed(rgb) + qGreen(rgb) * 256 + qBlue(rgb) * 65536; }
 
@@ -87,10 +47,6 @@ class ScreenCapTest : public QObject {
     void capture_scales_the_whole_screen_into_the_picture();
     void both_windows_hidden_at_the_copy_and_shown_main_first();
     void grab_screen_clicked_during_a_capture_does_nothing();
-    void pending_copy_keeps_the_event_loop_running_and_ignores_clicks();
-    void cancelled_or_gone_while_pending_cancels_the_copy();
-    void unreadable_screen_shows_a_message_and_changes_nothing_data();
-    void unreadable_screen_shows_a_message_and_changes_nothing();
     void any_button_picks_data();
     void any_button_picks();
     void hover_shows_the_color_under_the_pointer();
@@ -108,7 +64,7 @@ class ScreenCapTest : public QObject {
     }
 
     platform::ScriptedScreenSource screen_;
-    HookedMessageBox messages_;
+    platform::ScriptedMessageBox messages_;
     std::unique_ptr<QWidget> mainForm_;
     std::unique_ptr<ScreenCap> cap_;
     std::vector<PackedColor> accepted_;
@@ -305,132 +261,6 @@ void ScreenCapTest::grab_screen_clicked_during_a_capture_does_nothing() {
     // A click once the capture is over captures again.
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(screen_.grabs(), 2);
-}
-
-// A copy answered later, from the event loop, as the desktop portal answers.
-void ScreenCapTest::pending_copy_keeps_the_event_loop_running_and_ignores_clicks() {
-    screen_.SetAnswerOnDemand(true);
-    screen_.SetImage(TwoColorScreen(qRgb(0x33, 0x66, 0x99), qRgb(0x12, 0x34, 0x56)));
-    ShowRecorder recorder;
-    mainForm_->installEventFilter(&recorder);
-    cap_->installEventFilter(&recorder);
-    auto* button = cap_->findChild<QPushButton*>(QStringLiteral("Command1"));
-    button->click();
-    QVERIFY(screen_.Pending());
-    bool ranMeanwhile = false;
-    QTimer::singleShot(0, [&] { ranMeanwhile = true; });
-    QTRY_VERIFY(ranMeanwhile);
-    QVERIFY(!mainForm_->isVisible());
-    QVERIFY(!cap_->isVisible());
-    button->click();
-    cap_->GrabScreenClicked();
-    QCOMPARE(screen_.grabs(), 1);
-    QVERIFY(recorder.shown.empty());
-
-    screen_.Respond();
-    QCOMPARE(recorder.shown, (std::vector<QObject*>{mainForm_.get(), cap_.get()}));
-    QCOMPARE(cap_->Grab().Picture().pixel(0, 0), qRgb(0x33, 0x66, 0x99));
-    QVERIFY(messages_.shown().empty());
-    button->click();
-    QCOMPARE(screen_.grabs(), 2);
-}
-
-void ScreenCapTest::cancelled_or_gone_while_pending_cancels_the_copy() {
-    screen_.SetAnswerOnDemand(true);
-    screen_.SetImage(TwoColorScreen(qRgb(1, 2, 3), qRgb(4, 5, 6)));
-    const QImage before = cap_->Grab().Picture();
-    cap_->GrabScreenClicked();
-    cap_->CancelGrab();
-    QCOMPARE(screen_.cancels(), 1);
-    QVERIFY(!screen_.Pending());
-    // The main window is back for its closing question; the capture window is going.
-    QVERIFY(mainForm_->isVisible());
-    QVERIFY(!cap_->isVisible());
-    QCOMPARE(cap_->Grab().Picture(), before);
-    cap_->CancelGrab();
-    QCOMPARE(screen_.cancels(), 1);
-
-    // A new copy after that, and the window destroyed while it is pending.
-    cap_->show();
-    cap_->GrabScreenClicked();
-    QVERIFY(screen_.Pending());
-    cap_.reset();
-    QCOMPARE(screen_.cancels(), 2);
-    QVERIFY(messages_.shown().empty());
-}
-
-void ScreenCapTest::unreadable_screen_shows_a_message_and_changes_nothing_data() {
-    QTest::addColumn<platform::GrabStatus>("status");
-    QTest::addColumn<QString>("reason");
-    QTest::addColumn<bool>("onDemand");
-    QTest::addColumn<QString>("message");
-    const auto unavailable = platform::GrabStatus::Unavailable;
-    const auto failed = platform::GrabStatus::Failed;
-    QTest::newRow("unavailable") << unavailable << QString() << false
-                                 << "This session does not allow reading the screen, so nothing "
-                                    "was captured.";
-    QTest::newRow("failed") << failed << QString() << false
-                            << "The screen could not be copied, so nothing was captured.";
-    QTest::newRow("done without an image")
-        << platform::GrabStatus::Done << QString() << false
-        << "The screen could not be copied, so nothing was captured.";
-    QTest::newRow("desktop failed, with its reason")
-        << failed << QStringLiteral("the desktop ended the request") << true
-        << "The screen could not be copied (the desktop ended the request), so nothing was "
-           "captured.";
-    QTest::newRow("desktop declined")
-        << platform::GrabStatus::Cancelled << QString() << true
-        << "The screen copy was declined on the desktop, so nothing was captured.";
-    QTest::newRow("no screen copy")
-        << platform::GrabStatus::NoScreenCopy << QStringLiteral("no session bus") << true
-        << "This desktop offers no screen copy, so nothing was captured. Installing the desktop "
-           "portal and its backend for this desktop makes \"Grab Screen\" work.";
-    QTest::newRow("no answer")
-        << platform::GrabStatus::NoAnswer << QString() << true
-        << "The desktop did not answer the request for a screen copy, so nothing was captured.";
-}
-
-void ScreenCapTest::unreadable_screen_shows_a_message_and_changes_nothing() {
-    QFETCH(platform::GrabStatus, status);
-    QFETCH(QString, reason);
-    QFETCH(bool, onDemand);
-    QFETCH(QString, message);
-    screen_.SetImage(TwoColorScreen(qRgb(10, 20, 30), qRgb(40, 50, 60)));
-    cap_->GrabScreenClicked();
-    QTest::mousePress(&cap_->Grab(), Qt::LeftButton, {}, InPicture(10, 10));
-    MoveOver(cap_->Grab(), InPicture(300, 10));
-    const QImage before = cap_->Grab().Picture();
-    const PackedColor picked = cap_->PickedColor();
-    const PackedColor hovered = cap_->HoveredColor();
-
-    if (status == platform::GrabStatus::Done) {
-        screen_.SetImage(QImage());
-    } else {
-        screen_.SetStatus(status, reason);
-    }
-    screen_.SetAnswerOnDemand(onDemand);
-    ShowRecorder recorder;
-    mainForm_->installEventFilter(&recorder);
-    cap_->installEventFilter(&recorder);
-    // The box comes once both windows are back.
-    std::vector<bool> shownAtMessage;
-    messages_.onShow = [&] { shownAtMessage = {mainForm_->isVisible(), cap_->isVisible()}; };
-    cap_->GrabScreenClicked();
-    if (onDemand) {
-        QVERIFY(messages_.shown().empty());
-        screen_.Respond();
-    }
-
-    QCOMPARE(messages_.shown().size(), std::size_t{1});
-    QCOMPARE(messages_.shown()[0].kind, platform::BoxKind::ErrorOk);
-    QCOMPARE(messages_.shown()[0].title, std::string("Screen Capture"));
-    QCOMPARE(QString::fromStdString(messages_.shown()[0].text), message);
-    QCOMPARE(shownAtMessage, (std::vector<bool>{true, true}));
-    QCOMPARE(recorder.shown, (std::vector<QObject*>{mainForm_.get(), cap_.get()}));
-    QCOMPARE(cap_->Grab().Picture(), before);
-    QCOMPARE(cap_->PickedColor(), picked);
-    QCOMPARE(cap_->HoveredColor(), hovered);
-    QVERIFY(accepted_.empty());
 }
 
 void ScreenCapTest::any_button_picks_data() {
