@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,11 +11,11 @@
 #include "platform/display_check.h"
 #include "platform/qt_color_dialog.h"
 #include "platform/qt_message_box.h"
-#include "platform/qt_screen_source.h"
 #include "platform/qt_termination_signals.h"
 #include "platform/qt_window_order.h"
 #include "platform/runtime_folder.h"
 #include "platform/session_bus.h"
+#include "platform/session_screen_source.h"
 
 namespace {
 
@@ -28,8 +29,9 @@ int Run(int argc, char* argv[], tintwright::platform::TerminationSignals& termin
     tintwright::platform::QtMessageBox messages;
     tintwright::platform::QtWindowOrder windowOrder;
     tintwright::platform::QtColorDialog colorDialog;
-    tintwright::platform::QtScreenSource screen;
-    tintwright::MainForm form({messages, windowOrder, colorDialog, screen});
+    const std::unique_ptr<tintwright::platform::ScreenSource> screen =
+        tintwright::platform::ScreenSourceOfThisSession();
+    tintwright::MainForm form({messages, windowOrder, colorDialog, *screen});
     messages.SetOwner(&form);
     colorDialog.SetOwner(&form);
     form.show();

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <array>
 #include <utility>
 
@@ -23,23 +22,34 @@ constexpr char kHint[] =
 constexpr char kUnavailableMessage[] =
     "This session does not allow reading the screen, so nothing was captured.";
 constexpr char kFailedMessage[] = "The screen could not be copied, so nothing was captured.";
+constexpr char kFailedBecauseMessage[] =
+    "The screen could not be copied (%1), so nothing was captured.";
+constexpr char kCancelledMessage[] =
+    "The screen copy was declined on the desktop, so nothing was captured.";
+constexpr char kNoScreenCopyMessage[] =
+    "This desktop offers no screen copy, so nothing was captured. Installing the desktop portal "
+    "and its backend for this desktop makes \"Grab Screen\" work.";
+constexpr char kNoAnswerMessage[] =
+    "The desktop did not answer the request for a screen copy, so nothing was captured.";
 
-// Both windows come back, the main window first, however the capture ends.
-class ShowAgain {
-  public:
-    ShowAgain(QWidget* mainForm, QWidget* screenCap) : mainForm_(mainForm), screenCap_(screenCap) {}
-    ShowAgain(const ShowAgain&) = delete;
-    ShowAgain& operator=(const ShowAgain&) = delete;
-    ~ShowAgain() {
-        if (mainForm_ != nullptr) mainForm_->show();
-        screenCap_->show();
-        screenCap_->activateWindow();
+// The capture message for a grab that brought no picture.
+QString MessageFor(const platform::ScreenGrab& shot) {
+    switch (shot.status) {
+        case platform::GrabStatus::Done:
+        case platform::GrabStatus::Failed:
+            if (shot.reason.isEmpty()) return QString::fromUtf8(kFailedMessage);
+            return QString::fromUtf8(kFailedBecauseMessage).arg(shot.reason);
+        case platform::GrabStatus::Unavailable:
+            return QString::fromUtf8(kUnavailableMessage);
+        case platform::GrabStatus::Cancelled:
+            return QString::fromUtf8(kCancelledMessage);
+        case platform::GrabStatus::NoScreenCopy:
+            return QString::fromUtf8(kNoScreenCopyMessage);
+        case platform::GrabStatus::NoAnswer:
+            return QString::fromUtf8(kNoAnswerMessage);
     }
-
-  private:
-    QPointer<QWidget> mainForm_;
-    QWidget* screenCap_;
-};
+    return QString::fromUtf8(kFailedMessage);
+}
 
 QPushButton* MakeButton(const char* text, const char* name, QRect place, QWidget* parent) {
     auto* button = new QPushButton(QString::fromUtf8(text), parent);
@@ -107,7 +117,17 @@ ScreenCap::ScreenCap(QWidget* mainForm, platform::ScreenSource& screen,
     connect(grab_, &PictureBox::Hovered, hoverSwatch_, &ColorSwatch::SetColor);
 }
 
-ScreenCap::~ScreenCap() = default;
+ScreenCap::~ScreenCap() {
+    // Gone with a copy pending (the program ending): the request goes with the window.
+    if (capturing_) screen_.Cancel();
+}
+
+void ScreenCap::CancelGrab() {
+    if (!capturing_) return;
+    capturing_ = false;
+    screen_.Cancel();
+    if (mainForm_ != nullptr) mainForm_->show();
+}
 
 PackedColor ScreenCap::PickedColor() const { return pickedSwatch_->Color(); }
 
@@ -122,35 +142,37 @@ void ScreenCap::setVisible(bool visible) {
 }
 
 void ScreenCap::GrabScreenClicked() {
-    // A click queued behind the one that started this capture arrives while the capture lets
-    // pending events run: run then, it would copy the screen inside this copy.
+    // A click queued behind the one that started this capture can arrive while the source lets
+    // pending events run, or while the desktop answers: it would copy inside this copy.
     if (capturing_) return;
-    const QScopedValueRollback<bool> capturing(capturing_, true);
-    platform::ScreenGrab shot;
-    {
-        const ShowAgain showAgain(mainForm_, this);
-        if (mainForm_ != nullptr) mainForm_->hide();
-        hide();
-        // The source waits for the window system to take both off the screen before it copies.
-        const std::array<const QWidget*, 2> hidden = {mainForm_.data(), this};
-        shot = screen_.GrabPrimaryScreen(hidden);
+    capturing_ = true;
+    if (mainForm_ != nullptr) mainForm_->hide();
+    hide();
+    // The source waits for the window system to take both off the screen before it copies.
+    const std::array<const QWidget*, 2> hidden = {mainForm_.data(), this};
+    const QPointer<ScreenCap> self(this);
+    screen_.Grab(hidden, [self](platform::ScreenGrab shot) {
+        if (self != nullptr) self->GrabArrived(std::move(shot));
+    });
+}
+
+void ScreenCap::GrabArrived(platform::ScreenGrab shot) {
+    capturing_ = false;
+    ShowBothAgain();
+    // Scaled once both windows are back: nothing repaints before this returns, so the old
+    // picture is never seen again.
+    if (shot.status == platform::GrabStatus::Done && !shot.image.isNull()) {
+        grab_->SetPicture(shot.image);
+        return;
     }
-    // Scaled once both windows are back: they stay hidden only for the copy itself, and nothing
-    // repaints before this handler returns, so the old picture is never seen again.
-    if (shot.status == platform::GrabStatus::Done && shot.image.isNull()) {
-        shot.status = platform::GrabStatus::Failed;
-    }
-    switch (shot.status) {
-        case platform::GrabStatus::Done:
-            grab_->SetPicture(shot.image);
-            break;
-        case platform::GrabStatus::Unavailable:
-            messages_.Show(kUnavailableMessage, platform::BoxKind::ErrorOk, kTitle);
-            break;
-        case platform::GrabStatus::Failed:
-            messages_.Show(kFailedMessage, platform::BoxKind::ErrorOk, kTitle);
-            break;
-    }
+    messages_.Show(MessageFor(shot).toStdString(), platform::BoxKind::ErrorOk, kTitle);
+}
+
+// The main window first, so that the capture window ends up in front of it.
+void ScreenCap::ShowBothAgain() {
+    if (mainForm_ != nullptr) mainForm_->show();
+    show();
+    activateWindow();
 }
 
 void ScreenCap::OkClicked() {

@@ -1,7 +1,8 @@
 #pragma once
-// The capture window: "Grab Screen" copies the whole desktop, scaled with averaging, into
-// the picture box; a click picks a color into the picked swatch, moving the pointer shows one in
-// the hover swatch; Ok hands the picked color to `accept` and hides the window; Cancel hides it.
+// The capture window: "Grab Screen" hides both windows, has the whole desktop copied (at once, or
+// later from the event loop), shows both again and scales the copy with averaging into the picture
+// box; a click picks a color into the picked swatch, moving the pointer shows one in the hover
+// swatch; Ok hands the picked color to `accept` and hides the window; Cancel hides it.
 
 #include <QPointer>
 #include <QWidget>
@@ -25,12 +26,15 @@ class ScreenCap : public QWidget {
     // picked packed color (the main window runs ScreenCapOk through its command guard).
     ScreenCap(QWidget* mainForm, platform::ScreenSource& screen, platform::MessageBox& messages,
               std::function<void(PackedColor)> accept);
-    ~ScreenCap() override;
+    ~ScreenCap() override;  // cancels a pending copy
 
     // The handlers of "Grab Screen", "&Ok" and "&Cancel".
     void GrabScreenClicked();
     void OkClicked();
     void CancelClicked();
+    // Ends a pending "Grab Screen" with no picture, its copy cancelled, the main window shown
+    // again as after any capture; the window itself stays hidden. Nothing when none is pending.
+    void CancelGrab();
 
     PackedColor PickedColor() const;
     PackedColor HoveredColor() const;
@@ -42,6 +46,9 @@ class ScreenCap : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void GrabArrived(platform::ScreenGrab shot);
+    void ShowBothAgain();
+
     QPointer<QWidget> mainForm_;
     platform::ScreenSource& screen_;
     platform::MessageBox& messages_;
@@ -53,7 +60,7 @@ class ScreenCap : public QWidget {
     ColorSwatch* pickedSwatch_;
     ColorSwatch* hoverSwatch_;
     bool placed_ = false;
-    bool capturing_ = false;  // a "Grab Screen" is under way
+    bool capturing_ = false;  // a "Grab Screen" is under way: both windows hidden, copy pending
 };
 
 }  // namespace tintwright

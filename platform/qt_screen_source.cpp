@@ -87,10 +87,11 @@ void WaitUntilHidden(std::span<const QWidget* const> windows) {
 
 }  // namespace
 
-ScreenGrab QtScreenSource::GrabPrimaryScreen(std::span<const QWidget* const> hiddenWindows) {
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        return {GrabStatus::Unavailable, QImage()};
-    }
+void QtScreenSource::Grab(std::span<const QWidget* const> hiddenWindows, Answer done) {
+    done(CopyDesktop(hiddenWindows));
+}
+
+ScreenGrab QtScreenSource::CopyDesktop(std::span<const QWidget* const> hiddenWindows) {
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (screens.isEmpty()) return {GrabStatus::Failed, QImage()};
     WaitUntilHidden(hiddenWindows);

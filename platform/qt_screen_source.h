@@ -1,8 +1,7 @@
 #pragma once
-// The desktop read through Qt, each screen copied on its own and joined (desktop_image.h). A
-// Wayland session does not let a program read the screen, so there the answer is Unavailable
-// without trying. Elsewhere the copy waits (briefly) until
-// the hidden windows it was told of are off the screen and what they covered has repainted.
+// The desktop read through Qt on X11, each screen copied on its own and joined (desktop_image.h),
+// answered at once. The copy waits (briefly) until the hidden windows it was told of are off the
+// screen and what they covered has repainted.
 
 #include "platform/screen_source.h"
 
@@ -10,7 +9,11 @@ namespace tintwright::platform {
 
 class QtScreenSource : public ScreenSource {
   public:
-    ScreenGrab GrabPrimaryScreen(std::span<const QWidget* const> hiddenWindows) override;
+    void Grab(std::span<const QWidget* const> hiddenWindows, Answer done) override;
+    void Cancel() override {}  // nothing is ever pending
+
+  private:
+    static ScreenGrab CopyDesktop(std::span<const QWidget* const> hiddenWindows);
 };
 
 }  // namespace tintwright::platform

@@ -1,9 +1,18 @@
 #include "platform/qt_window_order.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
 namespace tintwright::platform {
+
+TopmostSupport QtWindowOrder::Support() const {
+    // Qt names its Wayland platform plugins "wayland", "wayland-egl" and so on.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return TopmostSupport::NotOffered;
+    }
+    return TopmostSupport::Offered;
+}
 
 void QtWindowOrder::SetTopmost(QWidget& window, bool topmost) {
     // QWidget::setWindowFlags would hide and recreate the native window, losing its place;

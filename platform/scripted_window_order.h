@@ -1,5 +1,6 @@
 #pragma once
-// A window order for tests: records each request and leaves the real window alone.
+// A window order for tests: records each request and leaves the real window alone; it offers the
+// topmost band unless told otherwise.
 
 #include <vector>
 
@@ -14,6 +15,9 @@ class ScriptedWindowOrder : public WindowOrder {
         bool topmost;
     };
 
+    void SetSupport(TopmostSupport support) { support_ = support; }
+    TopmostSupport Support() const override { return support_; }
+
     void SetTopmost(QWidget& window, bool topmost) override {
         requests_.push_back({&window, topmost});
     }
@@ -21,6 +25,7 @@ class ScriptedWindowOrder : public WindowOrder {
     const std::vector<Request>& requests() const { return requests_; }
 
   private:
+    TopmostSupport support_ = TopmostSupport::Offered;
     std::vector<Request> requests_;
 };
 

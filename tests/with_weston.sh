@@ -4,7 +4,9 @@
 # The compositor draws with pixman and runs with --debug, so that weston-screenshooter may copy
 # its screen; its desktop is one solid color (WESTON_BACKGROUND, 0xAARRGGBB) with no panel, so a
 # copy of it is known; the command finds that color and the screen's size in WESTON_BACKGROUND
-# and WESTON_SIZE. Its runtime folder is the run's own, so runs may go side by side.
+# and WESTON_SIZE. Windows come and go without animations: weston fades a window out after it is
+# hidden, longer than a client can know of (see "Grabbing on Wayland" in the README), which a
+# copy taken then would show. Its runtime folder is the run's own, so runs may go side by side.
 set -euo pipefail
 size=1024x640
 while [ $# -gt 0 ]; do
@@ -37,6 +39,10 @@ idle-time=0
 background-color=$WESTON_BACKGROUND
 panel-position=none
 locking=false
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
 INI
 XDG_RUNTIME_DIR="$work/runtime" weston --backend=headless-backend.so --use-pixman --debug \
     --socket=wayland-test --width="${size%x*}" --height="${size#*x}" --config="$work/weston.ini" \

@@ -1,22 +1,33 @@
 // The portal path's cost on a 3840 x 2160 desktop, beside what Qt alone takes to decode the same
 // PNG, in one run: Qt's decode, the program's own share once the answer has come (read, decode,
-// convert, delete), and the whole request to the image through a stand-in portal on a private
-// bus (the stand-in's copy of the file and the bus round trips included).
+// convert, delete; then scaled into the picture and painted), the whole request to the image
+// through a stand-in portal on a private bus (the stand-in's copy of the file and the bus round
+// trips included), and "Grab Screen" to the picture shown, through the portal and through the
+// X server's own copy. The X11 path needs a display of that size:
+//   tests/with_xvfb.sh --size 3840x2160 -- build/bench/portal/portal_bench
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDBusConnection>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QImageReader>
+#include <QScreen>
 #include <QUrl>
+#include <QWidget>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
+#include "capture/picture_box.h"
+#include "capture/screen_cap.h"
 #include "platform/portal_image_file.h"
+#include "platform/portal_screen_source.h"
 #include "platform/portal_screenshot.h"
+#include "platform/qt_screen_source.h"
+#include "platform/scripted_message_box.h"
 #include "portal_fixture.h"
 
 namespace {
@@ -24,6 +35,8 @@ namespace {
 using tintwright::platform::PortalScreenshot;
 using tintwright::platform::PortalShot;
 using tintwright::platform::PortalStatus;
+using tintwright::platform::ScreenGrab;
+using tintwright::platform::ScreenSource;
 
 constexpr int kWidth = 3840;
 constexpr int kHeight = 2160;
@@ -87,6 +100,26 @@ void BM_PortalAnswerToImage_4K(benchmark::State& state) {
 }
 BENCHMARK(BM_PortalAnswerToImage_4K)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The program's whole share once the answer has come: the file read, decoded and deleted, then
+// scaled into the picture and painted.
+void BM_PortalAnswerToPictureShown_4K(benchmark::State& state) {
+    const QString copy = QDir(shared->fixture.dir()).filePath(QStringLiteral("answer.png"));
+    const QString uri = QUrl::fromLocalFile(copy).toString(QUrl::FullyEncoded);
+    tintwright::PictureBox box;
+    box.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::copy(shared->source, copy);
+        state.ResumeTiming();
+        const PortalShot shot = tintwright::platform::TakeImageFile(uri);
+        box.SetPicture(shot.image);
+        box.repaint();
+        if (shot.status != PortalStatus::Done) state.SkipWithError("the answer was not read");
+    }
+}
+BENCHMARK(BM_PortalAnswerToPictureShown_4K)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 void BM_PortalRequestToImage_4K(benchmark::State& state) {
     if (!shared->started) {
         state.SkipWithError(qPrintable(shared->fixture.error()));
@@ -115,10 +148,85 @@ void BM_PortalRequestToImage_4K(benchmark::State& state) {
 }
 BENCHMARK(BM_PortalRequestToImage_4K)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// Another source's answers, with a way to wait in the event loop until one has been handled.
+class AnsweredInLoop : public ScreenSource {
+  public:
+    explicit AnsweredInLoop(ScreenSource& inner) : inner_(inner) {}
+    void Grab(std::span<const QWidget* const> hidden, Answer done) override {
+        answered_ = false;
+        inner_.Grab(hidden, [this, done = std::move(done)](ScreenGrab shot) {
+            done(std::move(shot));
+            answered_ = true;
+            loop_.quit();
+        });
+    }
+    void Cancel() override { inner_.Cancel(); }
+    void Wait() {
+        if (!answered_) loop_.exec();
+    }
+
+  private:
+    ScreenSource& inner_;
+    QEventLoop loop_;
+    bool answered_ = false;
+};
+
+// "Grab Screen" clicked to the picture painted, both windows shown again.
+void GrabScreens(benchmark::State& state, ScreenSource& source) {
+    AnsweredInLoop answers(source);
+    tintwright::platform::ScriptedMessageBox messages;
+    QWidget mainForm;
+    mainForm.resize(300, 200);
+    mainForm.show();
+    tintwright::ScreenCap cap(&mainForm, answers, messages, [](tintwright::PackedColor) {});
+    cap.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        cap.GrabScreenClicked();
+        answers.Wait();
+        cap.Grab().repaint();
+        if (!messages.shown().empty()) {
+            state.SkipWithError(messages.shown()[0].text.c_str());
+            break;
+        }
+    }
+}
+
+void BM_GrabScreenThroughPortal_4K(benchmark::State& state) {
+    if (!shared->started) {
+        state.SkipWithError(qPrintable(shared->fixture.error()));
+        return;
+    }
+    QDBusConnection bus =
+        QDBusConnection::connectToBus(shared->fixture.address(), QStringLiteral("grab"));
+    {
+        tintwright::platform::PortalScreenSource source(bus);
+        GrabScreens(state, source);
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("grab"));
+}
+BENCHMARK(BM_GrabScreenThroughPortal_4K)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_GrabScreenX11Copy_4K(benchmark::State& state) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || screen == nullptr ||
+        screen->size() != QSize(kWidth, kHeight)) {
+        state.SkipWithError("needs an X display of 3840 x 2160 (tests/with_xvfb.sh --size)");
+        return;
+    }
+    tintwright::platform::QtScreenSource source;
+    GrabScreens(state, source);
+}
+BENCHMARK(BM_GrabScreenX11Copy_4K)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Without a display the portal path still runs, on Qt's offscreen platform.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
     Shared files;
     shared = &files;
     benchmark::Initialize(&argc, argv);

@@ -33,6 +33,9 @@ namespace {
 constexpr std::string_view kCloseQuestion = "Are you sure?";
 constexpr std::string_view kCloseTitle = "Exit";
 constexpr int kSmallestFontPixels = 8;
+constexpr char kNoOnTopTip[] =
+    "This desktop lets no program keep its window above the others, so Always on Top is not "
+    "available here.";
 
 // The controls wired by hand, found in the layout table when this compiles.
 constexpr std::size_t kPreviewRow = RowOf("Picture1", ControlKind::Picture);
@@ -107,6 +110,10 @@ MainForm::MainForm(MainFormServices services) : services_(services) {
     setFont(face);
     BuildControls();
     WireEvents();
+    if (services_.windowOrder.Support() == platform::TopmostSupport::NotOffered) {
+        onTopBox_->setEnabled(false);
+        onTopBox_->setToolTip(QString::fromUtf8(kNoOnTopTip));
+    }
 
     setWindowTitle(QString::fromStdString(StartCaption()));
     customColors_ = GrayRampCustomColors();
@@ -260,6 +267,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
 
 void MainForm::CloseCaptureWindow() {
     // Its picture goes with it: the next "Grab..." makes a fresh window.
+    if (!capture_.isNull()) capture_->CancelGrab();
     delete capture_.data();
 }
 

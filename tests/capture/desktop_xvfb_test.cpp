@@ -111,7 +111,8 @@ void DesktopXvfbTest::both_monitors_at_their_places_and_black_between() {
     }
 
     platform::QtScreenSource source;
-    const platform::ScreenGrab grab = source.GrabPrimaryScreen({});
+    platform::ScreenGrab grab;
+    source.Grab({}, [&](platform::ScreenGrab answer) { grab = std::move(answer); });
     QCOMPARE(grab.status, platform::GrabStatus::Done);
     QCOMPARE(grab.image.devicePixelRatio(), largest);
     const QString copied = FirstDifference(grab.image, expected);

@@ -14,46 +14,20 @@
 #include "capture/picture_box.h"
 #include "platform/scripted_message_box.h"
 #include "platform/scripted_screen_source.h"
+#include "tests/capture/screen_cap_fixture.h"
 
 using tintwright::PackedColor;
 using tintwright::PictureBox;
 using tintwright::ScreenCap;
 namespace platform = tintwright::platform;
+using tintwright::testing::HookedMessageBox;
+using tintwright::testing::MoveOver;
+using tintwright::testing::ShowRecorder;
+using tintwright::testing::TwoColorScreen;
 
 Q_DECLARE_METATYPE(platform::GrabStatus)
 
 namespace {
-
-// Records the windows it watches as they are shown, in order.
-class ShowRecorder : public QObject {
-  public:
-    std::vector<QObject*> shown;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) shown.push_back(watched);
-        return false;
-    }
-};
-
-// A screen whose left third is one color and the rest another, 800 x 600 so that the scale is
-// uneven (2 across, 2 down) and the boundary column is a blend.
-QImage TwoColorScreen(QRgb left, QRgb right) {
-    QImage image(800, 600, QImage::Format_RGB32);
-    image.fill(right);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < 267; ++x) line[x] = left;
-    }
-    return image;
-}
-
-// QTest's pointer moves reach no widget on the offscreen platform: the event goes straight in.
-void MoveOver(QWidget& widget, QPoint at, Qt::MouseButtons held = Qt::NoButton) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), widget.mapToGlobal(QPointF(at)), Qt::NoButton,
-                     held, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &move);
-}
 
 PackedColor Packed(QRgb rgb) { return qRed(rgb) + qGreen(rgb) * 256 + qBlue(rgb) * 65536; }
 
@@ -73,8 +47,6 @@ class ScreenCapTest : public QObject {
     void capture_scales_the_whole_screen_into_the_picture();
     void both_windows_hidden_at_the_copy_and_shown_main_first();
     void grab_screen_clicked_during_a_capture_does_nothing();
-    void unreadable_screen_shows_a_message_and_changes_nothing_data();
-    void unreadable_screen_shows_a_message_and_changes_nothing();
     void any_button_picks_data();
     void any_button_picks();
     void hover_shows_the_color_under_the_pointer();
@@ -289,44 +261,6 @@ void ScreenCapTest::grab_screen_clicked_during_a_capture_does_nothing() {
     // A click once the capture is over captures again.
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(screen_.grabs(), 2);
-}
-
-void ScreenCapTest::unreadable_screen_shows_a_message_and_changes_nothing_data() {
-    QTest::addColumn<platform::GrabStatus>("status");
-    QTest::addColumn<bool>("nullImage");
-    QTest::newRow("unavailable") << platform::GrabStatus::Unavailable << false;
-    QTest::newRow("failed") << platform::GrabStatus::Failed << false;
-    QTest::newRow("done without an image") << platform::GrabStatus::Done << true;
-}
-
-void ScreenCapTest::unreadable_screen_shows_a_message_and_changes_nothing() {
-    QFETCH(platform::GrabStatus, status);
-    QFETCH(bool, nullImage);
-    screen_.SetImage(TwoColorScreen(qRgb(10, 20, 30), qRgb(40, 50, 60)));
-    cap_->GrabScreenClicked();
-    QTest::mousePress(&cap_->Grab(), Qt::LeftButton, {}, InPicture(10, 10));
-    MoveOver(cap_->Grab(), InPicture(300, 10));
-    const QImage before = cap_->Grab().Picture();
-    const PackedColor picked = cap_->PickedColor();
-    const PackedColor hovered = cap_->HoveredColor();
-
-    if (nullImage) {
-        screen_.SetImage(QImage());
-    } else {
-        screen_.SetStatus(status);
-    }
-    cap_->GrabScreenClicked();
-
-    QCOMPARE(messages_.shown().size(), std::size_t{1});
-    QCOMPARE(messages_.shown()[0].kind, platform::BoxKind::ErrorOk);
-    QCOMPARE(messages_.shown()[0].title, std::string("Screen Capture"));
-    QVERIFY(!messages_.shown()[0].text.empty());
-    QVERIFY(mainForm_->isVisible());
-    QVERIFY(cap_->isVisible());
-    QCOMPARE(cap_->Grab().Picture(), before);
-    QCOMPARE(cap_->PickedColor(), picked);
-    QCOMPARE(cap_->HoveredColor(), hovered);
-    QVERIFY(accepted_.empty());
 }
 
 void ScreenCapTest::any_button_picks_data() {

@@ -85,6 +85,50 @@ class MainFormLifecycleTest : public QObject {
         QVERIFY(!f.Button("OnTop")->isChecked());
     }
 
+    void alwaysOnTopDisabledWhereNotOffered() {
+        FormFixture f;
+        f.windowOrder.SetSupport(platform::TopmostSupport::NotOffered);
+        MainForm form({f.messages, f.windowOrder, f.colorDialog, f.screen});
+        auto* onTop = qobject_cast<QAbstractButton*>(form.Control("OnTop"));
+        QVERIFY(!onTop->isEnabled());
+        QVERIFY(onTop->toolTip().contains(QStringLiteral("no program keep its window above")));
+        QVERIFY(f.Button("OnTop")->isEnabled());  // offered: as it always was
+        QVERIFY(f.Button("OnTop")->toolTip().isEmpty());
+    }
+
+    // The main window is hidden while the desktop copies the screen; Exit and a confirmed close
+    // can still reach it (from the session, say) and must not leave the request behind.
+    void exitOrCloseDuringAPendingGrabCancelsIt_data() {
+        QTest::addColumn<bool>("exit");
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("Exit, then No") << true << false;
+        QTest::newRow("Exit, then Yes") << true << true;
+        QTest::newRow("close, Yes") << false << true;
+    }
+    void exitOrCloseDuringAPendingGrabCancelsIt() {
+        QFETCH(bool, exit);
+        QFETCH(bool, confirmed);
+        FormFixture f;
+        QVERIFY(f.ShowAndActivate());
+        Click(f, "CapButton");
+        QPointer<ScreenCap> capture = f.form.CaptureWindow();
+        f.screen.SetAnswerOnDemand(true);
+        capture->GrabScreenClicked();
+        QVERIFY(f.screen.Pending());
+        QVERIFY(!f.form.isVisible());
+        f.messages.SetNextAnswer(confirmed ? platform::BoxAnswer::Yes : platform::BoxAnswer::No);
+        if (exit) {
+            f.Button("Command1")->click();
+        } else {
+            QVERIFY(f.form.close());
+        }
+        QCOMPARE(f.screen.cancels(), 1);
+        QVERIFY(!f.screen.Pending());
+        QVERIFY(capture.isNull());
+        QCOMPARE(f.form.isVisible(), !confirmed);
+        QCOMPARE(f.messages.shown().size(), std::size_t{1});  // the closing question only
+    }
+
     void closeAnsweredNoKeepsEverything() {
         FormFixture f;
         QVERIFY(f.ShowAndActivate());
