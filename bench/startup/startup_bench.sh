@@ -17,7 +17,6 @@ build=${1:?usage: startup_bench.sh [--instructions] BUILD_DIR [RUNS [OTHER]]}
 runs=${2:-5}
 other=${3:-}
 settle=0.5  # seconds between the window showing and reading the resident set
-give_up=20  # seconds a program may take to show its window (callgrind is slow)
 
 scratch=$(mktemp -d)
 bus_pid=
@@ -59,51 +58,42 @@ export DBUS_SESSION_BUS_ADDRESS=unix:path=$scratch/bus
 # name, program, window title: by turns in this order.
 names=(tintwright "bare window" "plain window")
 programs=("$build/app/tintwright" "$build/bench/startup/bare_window" "$build/bench/startup/plain_window")
-titles=('^Tintwright v1\.02$' '^Bare window$' '^Plain window$')
+titles=('Tintwright v1.02' 'Bare window' 'Plain window')
 if [ -n "$other" ]; then
     names+=("other build")
     programs+=("$other")
-    titles+=('^Tintwright v1\.02$')
+    titles+=('Tintwright v1.02')
 fi
 
-# Waits until PROGRAM's window TITLE is mapped; prints the time it came, in ns since the epoch.
-await_window() {
-    local pid=$1 title=$2 start=$3
-    # A tight poll: xdotool's own --sync waits in steps too coarse for a start-up time.
-    until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do
-        kill -0 "$pid" 2>/dev/null || { echo "the program died" >&2; exit 1; }
-        [ $(($(date +%s%N) - start)) -lt $((give_up * 1000000000)) ] ||
-            { echo "no window: $title" >&2; exit 1; }
-    done
-    date +%s%N
+# The programs start under the stopwatch, which waits for the server's map events: "MS PID".
+watch() {
+    HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime "$build/bench/startup/map_watch" "$@"
 }
 
+# The program is the stopwatch's child, not the script's: it is waited for until it is gone.
 stop() {
     kill "$1"
-    wait "$1" 2>/dev/null || true
+    while kill -0 "$1" 2>/dev/null; do sleep 0.01; done
 }
 
 # launch PROGRAM TITLE: prints milliseconds to the mapped window and the VmRSS in KiB.
 launch() {
-    local program=$1 title=$2 start now pid rss
-    start=$(date +%s%N)
-    HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime "$program" >/dev/null 2>&1 &
-    pid=$!
-    now=$(await_window "$pid" "$title" "$start")
+    local ms pid rss
+    read -r ms pid < <(watch "$2" "$1")
+    [ -n "${pid:-}" ] || exit 1
     sleep "$settle"
     rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
     stop "$pid"
-    echo "$(((now - start) / 1000000)) $rss"
+    echo "$ms $rss"
 }
 
 # count PROGRAM TITLE: prints the instructions run up to the mapped window.
 count() {
-    local program=$1 title=$2 pid
+    local ms pid
     rm -f "$scratch"/callgrind.*
-    HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime valgrind --tool=callgrind \
-        --callgrind-out-file="$scratch/callgrind.%p" "$program" >/dev/null 2>&1 &
-    pid=$!
-    await_window "$pid" "$title" "$(date +%s%N)" >/dev/null
+    read -r ms pid < <(watch "$2" valgrind --tool=callgrind \
+        --callgrind-out-file="$scratch/callgrind.%p" "$1")
+    [ -n "${pid:-}" ] || exit 1
     callgrind_control --dump "$pid" >/dev/null 2>&1
     # The dump is written once the program next runs; it ends the first part.
     for _ in $(seq 100); do
