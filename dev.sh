@@ -19,6 +19,8 @@ PACKAGES=(
     x11-xserver-utils imagemagick
     # Qt's Wayland platform, and a compositor to start it on.
     qt6-wayland weston
+    # The start-up bench's instruction counts (callgrind).
+    valgrind
 )
 JOBS=$(nproc 2>/dev/null || echo 2)
 

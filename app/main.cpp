@@ -10,6 +10,7 @@
 #include "main_window/qt/main_form.h"
 #include "platform/display_check.h"
 #include "platform/qt_color_dialog.h"
+#include "platform/qt_first_frame.h"
 #include "platform/qt_message_box.h"
 #include "platform/qt_termination_signals.h"
 #include "platform/qt_window_order.h"
@@ -24,7 +25,6 @@ int Run(int argc, char* argv[], tintwright::platform::TerminationSignals& termin
     QApplication app(argc, argv);
     termination.EndEventLoopsOnSignal();
     QGuiApplication::setDesktopFileName(QStringLiteral(TINTWRIGHT_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tintwright.svg")));
 
     tintwright::platform::QtMessageBox messages;
     tintwright::platform::QtWindowOrder windowOrder;
@@ -34,6 +34,9 @@ int Run(int argc, char* argv[], tintwright::platform::TerminationSignals& termin
     tintwright::MainForm form({messages, windowOrder, colorDialog, *screen});
     messages.SetOwner(&form);
     colorDialog.SetOwner(&form);
+    // The icon needs the SVG plugin and its library: the window shows first.
+    tintwright::platform::AfterFirstFrame(
+        form, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tintwright.svg"))); });
     form.show();
     return app.exec();
 }

@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QPluginLoader>
 #include <QStringList>
+#include <algorithm>
 
 #include "platform/display_probes.h"
 
@@ -28,7 +29,13 @@ QStringList PlatformPluginFolders() {
 bool PlatformInstalled(std::string_view name) {
     const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     for (const QString& folder : PlatformPluginFolders()) {
-        for (const QString& file : QDir(folder).entryList(QDir::Files)) {
+        QStringList files = QDir(folder).entryList(QDir::Files);
+        // A plugin's file is mostly named after its platform (libqxcb.so): those are read first,
+        // so that the usual answer costs one file, not every plugin's.
+        std::stable_partition(files.begin(), files.end(), [&](const QString& file) {
+            return file.contains(wanted, Qt::CaseInsensitive);
+        });
+        for (const QString& file : files) {
             // The plugin's names are in its metadata, read without loading it.
             const QJsonArray keys = QPluginLoader(folder + u'/' + file)
                                         .metaData()

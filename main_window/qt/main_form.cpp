@@ -32,7 +32,8 @@ namespace {
 
 constexpr std::string_view kCloseQuestion = "Are you sure?";
 constexpr std::string_view kCloseTitle = "Exit";
-constexpr int kSmallestFontPixels = 8;
+// Closer than this and the letters of a caption run into each other.
+constexpr int kTightestSpacingPercent = 85;
 constexpr char kNoOnTopTip[] =
     "This desktop lets no program keep its window above the others, so Always on Top is not "
     "available here.";
@@ -86,13 +87,17 @@ QWidget* MakeControl(const ControlEntry& entry, QWidget* parent) {
 }
 
 // Labels size themselves to their caption. This face runs wider than the one the window was
-// drawn up for, so a caption that would pass its frame's edge is set a pixel smaller at a time.
+// drawn up for, so a caption that would pass its frame's edge has its letters set closer until
+// it fits: the same face at the same size, so no other font has to be loaded for it.
 void FitLabel(QWidget& label) {
     label.adjustSize();
     const int room = label.parentWidget()->contentsRect().right() - label.x();
+    if (label.width() <= room) return;
     QFont face = label.font();
-    while (label.width() > room && face.pixelSize() > kSmallestFontPixels) {
-        face.setPixelSize(face.pixelSize() - 1);
+    for (int spacing = 100; label.width() > room && spacing > kTightestSpacingPercent;) {
+        // The advances shrink in proportion, so one step lands close to the fit.
+        spacing = std::max(kTightestSpacingPercent, spacing * room / label.width());
+        face.setLetterSpacing(QFont::PercentageSpacing, spacing);
         label.setFont(face);
         label.adjustSize();
     }

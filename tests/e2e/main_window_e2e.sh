@@ -159,6 +159,9 @@ fi
 poll 10 frame_centred "$window" || fail "the frame is not centred: $(xwininfo -id "$window" -frame |
     grep -E 'Absolute|Width|Height' | tr -s ' \n' ' ')"
 ! xprop -id "$window" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE || fail "the window can be maximized"
+# The icon comes just after the first frame.
+has_icon() { xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (128 x 128)'; }
+poll 10 has_icon || fail "the window has no icon"
 client_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 [ "$(client_size)" = 521x429 ] || fail "the client area is $(client_size)"
 wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz

@@ -305,6 +305,22 @@ class MainFormTest : public QObject {
         }
     }
 
+    // A caption wider than its room is set closer, not smaller: every label lies inside its
+    // frame and is set in the window's own face and size, like every other caption.
+    void labelsFitTheirFramesInTheWindowsFace() {
+        FormFixture f;
+        const QList<QLabel*> labels = f.form.findChildren<QLabel*>();
+        QVERIFY(!labels.empty());
+        for (const QLabel* label : labels) {
+            const QString name = label->objectName();
+            QVERIFY2(label->parentWidget()->contentsRect().contains(label->geometry()),
+                     qPrintable(name));
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(name));
+            QVERIFY2(QFontInfo(label->font()).pixelSize() == QFontInfo(f.form.font()).pixelSize(),
+                     qPrintable(name));
+        }
+    }
+
     void tabOrderIsAsDesigned() {
         FormFixture f;
         QWidget* at = f.form.Control(kDesignedTabOrder[0]);
