@@ -10,13 +10,15 @@ PACKAGES=(
     cmake g++ make clang libclang-rt-14-dev clang-format
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libxcb1-dev libqt6svg6 qt6-qpa-plugins libgl-dev fonts-dejavu-core
-    xvfb xauth openbox xdotool wmctrl x11-utils x11-xserver-utils xclip desktop-file-utils
+    xvfb xauth openbox xdotool wmctrl x11-utils xclip desktop-file-utils
     dpkg-dev file locales
+    # RandR monitors (xrandr) and a solid backdrop (xsetroot) for the capture tests.
+    x11-xserver-utils
     lintian appstream man-db
     # A private session bus for the tests; dbus-x11 so that a bus started by Qt would show.
     dbus-daemon dbus-bin dbus-x11
-    # A solid backdrop (xsetroot) and a read of the screen (import) for the capture's own test.
-    x11-xserver-utils imagemagick
+    # A read of the screen (import) for the capture's own test and the README's screenshot.
+    imagemagick
     # Qt's Wayland platform, and a compositor to start it on.
     qt6-wayland weston
     # The start-up bench's instruction counts (callgrind).
