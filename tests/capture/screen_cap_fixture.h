@@ -1,17 +1,22 @@
 #pragma once
 // What the capture window's tests share: a screen of two colors, a recorder of the order in which
-// windows are shown, pointer moves sent straight in, and a message box that runs a hook while
-// open.
+// windows are shown, pointer moves sent straight in, a message box that runs a hook while open,
+// and the two windows on a scripted screen that each test starts from.
 
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
+#include "capture/picture_box.h"
+#include "capture/screen_cap.h"
 #include "platform/scripted_message_box.h"
+#include "platform/scripted_screen_source.h"
 
 namespace tintwright::testing {
 
@@ -56,6 +61,40 @@ class HookedMessageBox : public tintwright::platform::ScriptedMessageBox {
         if (onShow) onShow();
         return ScriptedMessageBox::Show(text, kind, title);
     }
+};
+
+// The capture window over a plain stand-in main window, both shown, on a scripted screen and
+// message box; Ok's colors are kept in `accepted_`.
+class CaptureWindows : public QObject {
+  protected:
+    bool ShowWindows() {
+        screen_ = {};
+        messages_ = {};
+        accepted_.clear();
+        mainForm_ = std::make_unique<QWidget>();
+        mainForm_->setObjectName(QStringLiteral("MainForm"));
+        mainForm_->resize(200, 100);
+        mainForm_->show();
+        cap_ = std::make_unique<ScreenCap>(mainForm_.get(), screen_, messages_,
+                                           [this](PackedColor c) { accepted_.push_back(c); });
+        cap_->show();
+        return QTest::qWaitForWindowExposed(cap_.get());
+    }
+
+    void CloseWindows() {
+        cap_.reset();
+        mainForm_.reset();
+    }
+
+    QPoint InPicture(int x, int y) const {
+        return cap_->Grab().contentsRect().topLeft() + QPoint(x, y);
+    }
+
+    tintwright::platform::ScriptedScreenSource screen_;
+    HookedMessageBox messages_;
+    std::unique_ptr<QWidget> mainForm_;
+    std::unique_ptr<ScreenCap> cap_;
+    std::vector<PackedColor> accepted_;
 };
 
 }  // namespace tintwright::testing

@@ -24,7 +24,7 @@ using tintwright::testing::TwoColorScreen;
 
 Q_DECLARE_METATYPE(platform::GrabStatus)
 
-class ScreenCapOutcomeTest : public QObject {
+class ScreenCapOutcomeTest : public tintwright::testing::CaptureWindows {
     Q_OBJECT
 
   private slots:
@@ -34,36 +34,11 @@ class ScreenCapOutcomeTest : public QObject {
     void cancelled_or_gone_while_pending_cancels_the_copy();
     void unreadable_screen_shows_a_message_and_changes_nothing_data();
     void unreadable_screen_shows_a_message_and_changes_nothing();
-
-  private:
-    QPoint InPicture(int x, int y) const {
-        return cap_->Grab().contentsRect().topLeft() + QPoint(x, y);
-    }
-
-    platform::ScriptedScreenSource screen_;
-    HookedMessageBox messages_;
-    std::unique_ptr<QWidget> mainForm_;
-    std::unique_ptr<ScreenCap> cap_;
-    std::vector<PackedColor> accepted_;
 };
 
-void ScreenCapOutcomeTest::init() {
-    screen_ = {};
-    messages_ = {};
-    accepted_.clear();
-    mainForm_ = std::make_unique<QWidget>();
-    mainForm_->resize(200, 100);
-    mainForm_->show();
-    cap_ = std::make_unique<ScreenCap>(mainForm_.get(), screen_, messages_,
-                                       [this](PackedColor c) { accepted_.push_back(c); });
-    cap_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(cap_.get()));
-}
+void ScreenCapOutcomeTest::init() { QVERIFY(ShowWindows()); }
 
-void ScreenCapOutcomeTest::cleanup() {
-    cap_.reset();
-    mainForm_.reset();
-}
+void ScreenCapOutcomeTest::cleanup() { CloseWindows(); }
 
 // A copy answered later, from the event loop, as the desktop portal answers.
 void ScreenCapOutcomeTest::pending_copy_keeps_the_event_loop_running_and_ignores_clicks() {

@@ -33,7 +33,7 @@ PackedColor Packed(QRgb rgb) { return qRed(rgb) + qGreen(rgb) * 256 + qBlue(rgb)
 
 }  // namespace
 
-class ScreenCapTest : public QObject {
+class ScreenCapTest : public tintwright::testing::CaptureWindows {
     Q_OBJECT
 
   private slots:
@@ -57,37 +57,11 @@ class ScreenCapTest : public QObject {
     void cancel_hides_only();
     void enter_presses_ok_and_escape_does_nothing();
     void shown_again_keeps_picture_and_swatches();
-
-  private:
-    QPoint InPicture(int x, int y) const {
-        return cap_->Grab().contentsRect().topLeft() + QPoint(x, y);
-    }
-
-    platform::ScriptedScreenSource screen_;
-    platform::ScriptedMessageBox messages_;
-    std::unique_ptr<QWidget> mainForm_;
-    std::unique_ptr<ScreenCap> cap_;
-    std::vector<PackedColor> accepted_;
 };
 
-void ScreenCapTest::init() {
-    screen_ = {};
-    messages_ = {};
-    accepted_.clear();
-    mainForm_ = std::make_unique<QWidget>();
-    mainForm_->setObjectName(QStringLiteral("MainForm"));
-    mainForm_->resize(200, 100);
-    mainForm_->show();
-    cap_ = std::make_unique<ScreenCap>(mainForm_.get(), screen_, messages_,
-                                       [this](PackedColor c) { accepted_.push_back(c); });
-    cap_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(cap_.get()));
-}
+void ScreenCapTest::init() { QVERIFY(ShowWindows()); }
 
-void ScreenCapTest::cleanup() {
-    cap_.reset();
-    mainForm_.reset();
-}
+void ScreenCapTest::cleanup() { CloseWindows(); }
 
 void ScreenCapTest::window_has_its_caption_size_and_flags() {
     QCOMPARE(cap_->objectName(), QStringLiteral("ScreenCap"));
