@@ -9,6 +9,7 @@
 
 #include "main_window/qt/main_form.h"
 #include "platform/display_check.h"
+#include "platform/qt_bounded_teardown.h"
 #include "platform/qt_color_dialog.h"
 #include "platform/qt_first_frame.h"
 #include "platform/qt_message_box.h"
@@ -26,19 +27,25 @@ int Run(int argc, char* argv[], tintwright::platform::TerminationSignals& termin
     termination.EndEventLoopsOnSignal();
     QGuiApplication::setDesktopFileName(QStringLiteral(TINTWRIGHT_APP_ID));
 
-    tintwright::platform::QtMessageBox messages;
-    tintwright::platform::QtWindowOrder windowOrder;
-    tintwright::platform::QtColorDialog colorDialog;
-    const std::unique_ptr<tintwright::platform::ScreenSource> screen =
-        tintwright::platform::ScreenSourceOfThisSession();
-    tintwright::MainForm form({messages, windowOrder, colorDialog, *screen});
-    messages.SetOwner(&form);
-    colorDialog.SetOwner(&form);
-    // The icon needs the SVG plugin and its library: the window shows first.
-    tintwright::platform::AfterFirstFrame(
-        form, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tintwright.svg"))); });
-    form.show();
-    return app.exec();
+    int status = 0;
+    {
+        tintwright::platform::QtMessageBox messages;
+        tintwright::platform::QtWindowOrder windowOrder;
+        tintwright::platform::QtColorDialog colorDialog;
+        const std::unique_ptr<tintwright::platform::ScreenSource> screen =
+            tintwright::platform::ScreenSourceOfThisSession();
+        tintwright::MainForm form({messages, windowOrder, colorDialog, *screen});
+        messages.SetOwner(&form);
+        colorDialog.SetOwner(&form);
+        // The icon needs the SVG plugin and its library: the window shows first.
+        tintwright::platform::AfterFirstFrame(form, [] {
+            QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tintwright.svg")));
+        });
+        form.show();
+        status = app.exec();
+    }
+    tintwright::platform::BoundApplicationTeardown(status);
+    return status;
 }
 
 }  // namespace
