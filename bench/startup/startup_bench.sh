@@ -32,21 +32,8 @@ mkdir -m 700 "$scratch/home" "$scratch/runtime"
 
 # A session bus of the script's own: a minimal configuration that loads none of the system's
 # service files, so nothing is started on it.
-cat >"$scratch/bus.conf" <<EOF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=$scratch/bus</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF
-dbus-daemon --config-file="$scratch/bus.conf" --nofork --nopidfile >"$scratch/bus.log" 2>&1 &
+dbus-daemon --config-file="$(dirname "$0")/../../tests/private_session_bus.conf" \
+    --address="unix:path=$scratch/bus" --nofork --nopidfile >"$scratch/bus.log" 2>&1 &
 bus_pid=$!
 for _ in $(seq 100); do
     [ -S "$scratch/bus" ] && break

@@ -85,21 +85,8 @@ stopped() { ! running; }
 
 # A bus of the test's own: a minimal configuration that loads no service files of the system's.
 start_bus() {  # SOCKET
-    cat >"$scratch/bus.conf" <<EOF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=$1</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF
-    dbus-daemon --config-file="$scratch/bus.conf" --nofork --nopidfile >"$scratch/bus.log" 2>&1 &
+    dbus-daemon --config-file="$(dirname "$0")/../private_session_bus.conf" \
+        --address="unix:path=$1" --nofork --nopidfile >"$scratch/bus.log" 2>&1 &
     bus_pid=$!
     bus_address=unix:path=$1
     poll 10 [ -S "$1" ] || { cat "$scratch/bus.log" >&2; fail "the private session bus did not start"; }

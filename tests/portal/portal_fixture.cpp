@@ -39,25 +39,15 @@ bool PortalFixture::Fail(const QString& why) {
 
 bool PortalFixture::StartBus() {
     if (!dir_.isValid()) return Fail(QStringLiteral("no temporary folder: ") + dir_.errorString());
-    const QString config = QDir(dir()).filePath(QStringLiteral("bus.conf"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly)) return Fail(QStringLiteral("cannot write ") + config);
-    file.write(QStringLiteral(
-                   "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration "
-                   "1.0//EN\" \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                   "<busconfig><type>session</type><listen>unix:path=%1/bus</listen>"
-                   "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\" "
-                   "eavesdrop=\"true\"/><allow eavesdrop=\"true\"/><allow own=\"*\"/></policy>"
-                   "</busconfig>\n")
-                   .arg(dir())
-                   .toUtf8());
-    file.close();
     // The bus's complaints (as root, that it may not raise its file limit) are kept for a failure.
     const QString log = QDir(dir()).filePath(QStringLiteral("bus.log"));
     bus_.setStandardErrorFile(log);
-    bus_.start(QStringLiteral("dbus-daemon"),
-               {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
-                QStringLiteral("--nopidfile"), QStringLiteral("--print-address")});
+    bus_.start(
+        QStringLiteral("dbus-daemon"),
+        {QStringLiteral("--config-file=" TINTWRIGHT_PRIVATE_BUS_CONFIG),
+         QStringLiteral("--address=unix:path=") + QDir(dir()).filePath(QStringLiteral("bus")),
+         QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+         QStringLiteral("--print-address")});
     if (!ReadLine(bus_, &address_) || address_.isEmpty()) {
         QFile complaints(log);
         complaints.open(QIODevice::ReadOnly);
