@@ -22,6 +22,7 @@
 #include "tests/capture/area_average.h"
 #include "tests/capture/x_screen_tools.h"
 #include "tests/support/scripted_message_box.h"
+#include "tests/support/x_backdrop.h"
 
 using namespace tintwright;
 
@@ -40,16 +41,6 @@ constexpr QRect kBox(500, 100, 250, 300);
 constexpr QRgb kYellow = qRgb(255, 230, 0);
 // The rectangle around both monitors.
 constexpr QSize kDesktop(1500, 700);
-
-QWidget* PlainWindow(QRgb color, QRect place) {
-    auto* window = new QWidget(nullptr, Qt::X11BypassWindowManagerHint);
-    QPalette colors = window->palette();
-    colors.setColor(QPalette::Window, QColor(color));
-    window->setPalette(colors);
-    window->setAutoFillBackground(true);
-    window->setGeometry(place);
-    return window;
-}
 
 // Where a comparison of two pictures first fails, or empty.
 QString FirstDifference(const QImage& actual, const QImage& expected) {
@@ -96,21 +87,17 @@ void DesktopXvfbTest::both_monitors_at_their_places_and_black_between() {
         for (int x = 0; x < expected.width(); ++x) expected.setPixel(x, y, desktop(x, y));
     }
 
-    std::vector<std::unique_ptr<QWidget>> shown;
+    // Each monitor's part of the desktop on a backdrop the X server paints, so that what the
+    // capture window uncovers when it hides is the desktop again at once.
+    std::vector<std::unique_ptr<testing::XBackdrop>> backdrops;
     for (int i = 0; i < 2; ++i) {
         QScreen* screen = screens[i];
         QCOMPARE(screen->name(), QString::fromLatin1(kMonitors[i].name));
         QCOMPARE(screen->devicePixelRatio(), scales[i].toDouble());
         QCOMPARE(screen->geometry().size() * screen->devicePixelRatio(), kMonitors[i].place.size());
-        shown.emplace_back(PlainWindow(kMonitors[i].color, screen->geometry()));
-        shown.back()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(shown.back().get()));
+        backdrops.push_back(std::make_unique<testing::XBackdrop>(kMonitors[i].place, desktop));
+        QVERIFY2(backdrops.back()->error().isEmpty(), qPrintable(backdrops.back()->error()));
     }
-    // On M1, whose corner is at 0, 0, a logical point is the device point over its scale.
-    const qreal m1 = screens[0]->devicePixelRatio();
-    shown.emplace_back(PlainWindow(kYellow, QRect(kBox.topLeft() / m1, kBox.size() / m1)));
-    shown.back()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(shown.back().get()));
 
     platform::X11ScreenSource source;
     platform::ScreenGrab grab;

@@ -16,9 +16,9 @@
 #include "capture/screen_cap.h"
 #include "platform/pointer_position.h"
 #include "platform/x11/x11_screen_source.h"
-#include "tests/capture/backdrop_window.h"
 #include "tests/capture/x_screen_tools.h"
 #include "tests/support/scripted_message_box.h"
+#include "tests/support/x_backdrop.h"
 
 using namespace tintwright;
 using namespace tintwright::testing;
@@ -57,9 +57,8 @@ void PickerXvfbTest::wheel_and_click_pick_the_unique_pixel() {
     qreal scale = 0;
     CheckScreen(kScreen, scale);
     if (QTest::currentTestFailed()) return;
-    BackdropWindow backdrop(QGuiApplication::primaryScreen(), Backdrop);
-    backdrop.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
+    const XBackdrop backdrop(QRect(QPoint(0, 0), kScreen), Backdrop);
+    QVERIFY2(backdrop.error().isEmpty(), qPrintable(backdrop.error()));
 
     platform::X11ScreenSource source;
     platform::ScriptedMessageBox messages;

@@ -18,9 +18,9 @@
 #include "capture/screen_cap.h"
 #include "platform/x11/x11_screen_source.h"
 #include "tests/capture/area_average.h"
-#include "tests/capture/backdrop_window.h"
 #include "tests/capture/x_screen_tools.h"
 #include "tests/support/scripted_message_box.h"
+#include "tests/support/x_backdrop.h"
 
 using namespace tintwright;
 using namespace tintwright::testing;
@@ -101,9 +101,8 @@ void PictureDevicePixelsTest::every_device_pixel_is_shown_and_picked() {
     if (QTest::currentTestFailed()) return;
     QScreen* screen = QGuiApplication::primaryScreen();
 
-    BackdropWindow backdrop(screen, Backdrop);
-    backdrop.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
+    const XBackdrop backdrop(QRect(QPoint(0, 0), kScreen), Backdrop);
+    QVERIFY2(backdrop.error().isEmpty(), qPrintable(backdrop.error()));
     const QImage drawn = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(drawn.size(), kScreen);
     for (const QPoint at : {QPoint(0, 0), QPoint(1, 0), QPoint(749, 3), QPoint(751, 449),
@@ -135,21 +134,26 @@ void PictureDevicePixelsTest::every_device_pixel_is_shown_and_picked() {
         }
     }
 
+    // The capture window paints the picture as its event loop runs: waited for until the screen
+    // shows it, or shows it wrong when the wait is over.
     const QPoint origin = PictureOnScreen(cap, scale);
-    QTest::qWait(50);
-    const QImage shown = screen->grabWindow(0).toImage();
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
-            if (shown.pixel(origin + QPoint(x, y)) != expected.pixel(x, y)) {
-                QFAIL(
-                    qPrintable(QStringLiteral("the screen shows %1 for picture pixel %2,%3, not %4")
-                                   .arg(Hex(shown.pixel(origin + QPoint(x, y))))
-                                   .arg(x)
-                                   .arg(y)
-                                   .arg(Hex(expected.pixel(x, y)))));
+    const auto shownDifference = [&] {
+        const QImage shown = screen->grabWindow(0).toImage();
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                if (shown.pixel(origin + QPoint(x, y)) != expected.pixel(x, y)) {
+                    return QStringLiteral("the screen shows %1 for picture pixel %2,%3, not %4")
+                        .arg(Hex(shown.pixel(origin + QPoint(x, y))))
+                        .arg(x)
+                        .arg(y)
+                        .arg(Hex(expected.pixel(x, y)));
+                }
             }
         }
-    }
+        return QString();
+    };
+    QString shown;
+    QTRY_VERIFY2((shown = shownDifference()).isEmpty(), qPrintable(shown));
 
     // From each of these starting points, the first pixel onwards that differs from the pixel
     // clicked before and from its neighbours as given, so that a pick one device pixel off, or
@@ -187,11 +191,10 @@ void PictureDevicePixelsTest::every_device_pixel_is_shown_and_picked() {
         QCOMPARE(cap.HoveredColor(), Packed(before));
     }
 
-    // The picked swatch, `ColorLabel1` at 21, 188 and 52 x 39, shows the color exactly.
-    QTest::qWait(50);
-    const QImage swatch = screen->grabWindow(0).toImage();
-    QCOMPARE(Hex(swatch.pixel(ScreenPlace(cap) + DevicePixelOf({21 + 26, 188 + 19}, scale))),
-             Hex(before));
+    // The picked swatch, `ColorLabel1` at 21, 188 and 52 x 39, shows the color exactly, once the
+    // capture window has painted it.
+    const QPoint swatch = ScreenPlace(cap) + DevicePixelOf({21 + 26, 188 + 19}, scale);
+    QTRY_COMPARE(Hex(screen->grabWindow(0).toImage().pixel(swatch)), Hex(before));
 }
 
 QTEST_MAIN(PictureDevicePixelsTest)

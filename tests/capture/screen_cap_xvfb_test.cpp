@@ -13,13 +13,14 @@
 #include "main_window/headless_form.h"
 #include "platform/x11/x11_screen_source.h"
 #include "tests/support/scripted_message_box.h"
+#include "tests/support/x_backdrop.h"
 
 using namespace tintwright;
 
 namespace {
 
-QWidget* PlainWindow(QRgb color, QRect place, Qt::WindowFlags flags = {}) {
-    auto* window = new QWidget(nullptr, flags);
+QWidget* PlainWindow(QRgb color, QRect place) {
+    auto* window = new QWidget;
     QPalette colors = window->palette();
     colors.setColor(QPalette::Window, QColor(color));
     window->setPalette(colors);
@@ -39,13 +40,10 @@ class ScreenCapXvfbTest : public QObject {
 
 void ScreenCapXvfbTest::grabbed_color_reaches_the_rgb_fields() {
     QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "needs an X display");
+    // At scale 1 Qt's screen is the X screen in device pixels.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-
-    // Kept out of the window manager's hands, so that it covers the screen exactly and at once.
-    const std::unique_ptr<QWidget> backdrop(
-        PlainWindow(qRgb(0x33, 0x66, 0x99), screen, Qt::X11BypassWindowManagerHint));
-    backdrop->show();
-    QVERIFY(QTest::qWaitForWindowExposed(backdrop.get()));
+    const testing::XBackdrop backdrop(screen, [](int, int) { return qRgb(0x33, 0x66, 0x99); });
+    QVERIFY2(backdrop.error().isEmpty(), qPrintable(backdrop.error()));
 
     // The main window stands in a loud color, so that any trace of it would show.
     const std::unique_ptr<QWidget> mainForm(PlainWindow(qRgb(255, 0, 0), {40, 40, 300, 200}));

@@ -32,11 +32,11 @@
 #include "platform/qt/qt_color_dialog.h"
 #include "platform/qt/qt_window_order.h"
 #include "platform/session/session_screen_source.h"
-#include "tests/capture/backdrop_window.h"
 #include "tests/capture/x_screen_tools.h"
 #include "tests/support/portal_fixture.h"
 #include "tests/support/private_folders.h"
 #include "tests/support/scripted_message_box.h"
+#include "tests/support/x_backdrop.h"
 
 using namespace tintwright;
 using namespace tintwright::testing;
@@ -64,15 +64,16 @@ QRgb Backdrop(QPoint at, const std::vector<std::pair<QPoint, QRgb>>& unique) {
     return at.x() % 2 == 0 ? kEven : kOdd;
 }
 
-// A backdrop over `screen` with the unique pixels given, shown under every window; its pixels
-// are the desktop's from the screen's top-left on (which Qt keeps in device pixels on X11).
-std::unique_ptr<BackdropWindow> ShowBackdrop(QScreen* screen,
-                                             const std::vector<std::pair<QPoint, QRgb>>& unique) {
-    const QPoint place = screen->geometry().topLeft();
-    auto backdrop = std::make_unique<BackdropWindow>(
-        screen, [&](int x, int y) { return Backdrop(place + QPoint(x, y), unique); });
-    backdrop->ShowBelowAll();
-    return backdrop;
+// A backdrop the X server paints over `screen`, with the unique pixels given, under every window:
+// what the program's windows uncover as they hide is the desktop again at once. Its pixels are
+// the desktop's from the screen's top-left on, which Qt keeps in device pixels on X11.
+std::unique_ptr<XBackdrop> ShowBackdrop(QScreen* screen,
+                                        const std::vector<std::pair<QPoint, QRgb>>& unique) {
+    const QRect place(screen->geometry().topLeft(),
+                      screen->geometry().size() * screen->devicePixelRatio());
+    return std::make_unique<XBackdrop>(place, [&](int x, int y) {
+        return Backdrop({x, y}, unique);
+    });
 }
 
 QStringList Fields(const MainForm& form) {
@@ -275,7 +276,7 @@ void PickerE2eTest::mouse_at_one_scale() {
     // (100, 75) at scale 1, (200, 150) at 2, starts at desktop pixel (400, 300).
     const QPoint unique(400, 300);
     const auto backdrop = ShowBackdrop(screen, {{unique, kUnique}});
-    QVERIFY(QTest::qWaitForWindowExposed(backdrop.get(), kWaitMs));
+    QVERIFY2(backdrop->error().isEmpty(), qPrintable(backdrop->error()));
     Program program;
     ScreenCap* cap = nullptr;
     OpenAndGrab(program, cap);
@@ -299,10 +300,10 @@ void PickerE2eTest::mouse_on_two_monitors() {
     const QPoint first(130, 100);    // picture pixel (20, 30) on M1
     const QPoint second(1950, 200);  // picture pixel (300, 60) on M1, (600, 120) on M2
     const std::vector<std::pair<QPoint, QRgb>> uniques{{first, kUnique}, {second, kSecondUnique}};
-    std::vector<std::unique_ptr<BackdropWindow>> backdrops;
+    std::vector<std::unique_ptr<XBackdrop>> backdrops;
     for (QScreen* screen : screens) {
         backdrops.push_back(ShowBackdrop(screen, uniques));
-        QVERIFY(QTest::qWaitForWindowExposed(backdrops.back().get(), kWaitMs));
+        QVERIFY2(backdrops.back()->error().isEmpty(), qPrintable(backdrops.back()->error()));
     }
     Program program;
     ScreenCap* cap = nullptr;
@@ -370,7 +371,7 @@ void PickerE2eTest::keyboard_only() {
     QCOMPARE(screen->geometry().size(), QSize(1600, 1200));
     // 23 right of and 14 above the desktop's centre pixel (800, 600).
     const auto backdrop = ShowBackdrop(screen, {{QPoint(823, 586), kUnique}});
-    QVERIFY(QTest::qWaitForWindowExposed(backdrop.get(), kWaitMs));
+    QVERIFY2(backdrop->error().isEmpty(), qPrintable(backdrop->error()));
     Program program;
     MainForm& form = program.form();
     form.show();

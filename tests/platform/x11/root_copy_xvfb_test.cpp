@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -24,6 +23,7 @@
 #include "capture/screen_cap.h"
 #include "platform/x11/x11_screen_source.h"
 #include "tests/support/scripted_message_box.h"
+#include "tests/support/x_backdrop.h"
 
 using namespace tintwright;
 using platform::CopyWay;
@@ -47,45 +47,23 @@ constexpr Shade kShades[] = {
 };
 constexpr int kShadeCount = static_cast<int>(std::size(kShades));
 
-// 1-pixel stripes at the left, blocks of 37 x 29 elsewhere: the index of the shade at a pixel.
-int ShadeAt(int x, int y) {
-    if (x < 200) return x % 2;
-    return (x / 37 + y / 29) % kShadeCount;
+// 1-pixel stripes at the left, blocks of 37 x 29 elsewhere, each block the shade `shift` further
+// on than the backdrop shows first.
+const Shade& ShadeAt(int x, int y, int shift) {
+    const int index = x < 200 ? x % 2 : (x / 37 + y / 29) % kShadeCount;
+    return kShades[(index + shift) % kShadeCount];
 }
 
-// `shift` is the backdrop's: each block shows the shade that many further on.
+// The backdrop's colors, shifted so.
+testing::XBackdrop::Pattern Shades(int shift) {
+    return [shift](int x, int y) { return ShadeAt(x, y, shift).color; };
+}
+
+// What the copy of it reads at a depth.
 QRgb ShownAt(int x, int y, int depth, int shift) {
-    const Shade& shade = kShades[(ShadeAt(x, y) + shift) % kShadeCount];
+    const Shade& shade = ShadeAt(x, y, shift);
     return depth == 16 ? shade.atDepth16 : shade.color;
 }
-
-class Backdrop : public QWidget {
-  public:
-    Backdrop() : QWidget(nullptr, Qt::X11BypassWindowManagerHint) {
-        setGeometry(QGuiApplication::primaryScreen()->geometry());
-    }
-    void Shift(int by) {
-        shift_ = by;
-        repaint();
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        for (int y = 0; y < height(); ++y) {
-            for (int x = 0; x < width();) {
-                const int shade = ShadeAt(x, y);
-                int end = x + 1;
-                while (end < width() && ShadeAt(end, y) == shade) ++end;
-                painter.fillRect(x, y, end - x, 1, kShades[(shade + shift_) % kShadeCount].color);
-                x = end;
-            }
-        }
-    }
-
-  private:
-    int shift_ = 0;
-};
 
 QString FirstDifference(const QImage& copy, int depth, int shift = 0) {
     const QSize screen = QGuiApplication::primaryScreen()->size();
@@ -159,7 +137,7 @@ class RootCopyXvfbTest : public QObject {
     void with_no_way_left_the_message_says_why();
 
   private:
-    std::unique_ptr<Backdrop> backdrop_;
+    std::unique_ptr<testing::XBackdrop> backdrop_;
     int depth_ = 24;
 };
 
@@ -167,9 +145,9 @@ void RootCopyXvfbTest::initTestCase() {
     QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "needs an X display");
     depth_ = QGuiApplication::primaryScreen()->depth();
     QVERIFY2(depth_ == 24 || depth_ == 16 || depth_ == 30, "a depth of 24, 16 or 30");
-    backdrop_ = std::make_unique<Backdrop>();
-    backdrop_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(backdrop_.get()));
+    backdrop_ = std::make_unique<testing::XBackdrop>(
+        QRect(QPoint(0, 0), QGuiApplication::primaryScreen()->size()), Shades(0));
+    QVERIFY2(backdrop_->error().isEmpty(), qPrintable(backdrop_->error()));
 }
 
 void RootCopyXvfbTest::each_way_gives_every_pixel_as_the_screen_shows_it_data() {
@@ -193,9 +171,9 @@ void RootCopyXvfbTest::every_copy_is_written_into_the_same_memory() {
     QVERIFY2(first.status == platform::GrabStatus::Done, qPrintable(first.reason));
     QCOMPARE(source.LastWay(), CopyWay::MemoryFileSegment);
 
-    backdrop_->Shift(1);
+    QVERIFY2(backdrop_->Repaint(Shades(1)), qPrintable(backdrop_->error()));
     const platform::ScreenGrab second = GrabWith(source);
-    backdrop_->Shift(0);
+    QVERIFY2(backdrop_->Repaint(Shades(0)), qPrintable(backdrop_->error()));
     QCOMPARE(second.status, platform::GrabStatus::Done);
     QCOMPARE(second.image.constBits(), first.image.constBits());
     const QString now = FirstDifference(second.image, depth_, 1);
