@@ -28,15 +28,44 @@ inline QString Run(const QString& program, const QStringList& arguments) {
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
-// The window's top-left on the screen in device pixels, as the X server has it.
+// How long a window manager may take to move a window, on a loaded machine.
+constexpr int kPlacedWithinMs = 30000;
+
+// The window's top-left on the screen in device pixels, as the X server has it once the window
+// is where Qt has put it: Qt takes a place as the window's when it asks for it, and a window
+// manager moves the window when it gets to it. Qt's place is the server's in Qt's rounding: a
+// screen's top-left is the same in device pixels on X11, and each logical pixel on it is its
+// scale in device pixels. The test fails when the server's place never comes to be Qt's.
 inline QPoint ScreenPlace(const QWidget& window) {
-    const QString info =
-        Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window.winId())});
-    const auto x =
-        QRegularExpression(QStringLiteral("Absolute upper-left X:\\s+(-?\\d+)")).match(info);
-    const auto y =
-        QRegularExpression(QStringLiteral("Absolute upper-left Y:\\s+(-?\\d+)")).match(info);
-    return {x.captured(1).toInt(), y.captured(1).toInt()};
+    const auto serverPlace = [&window] {
+        const QString info = Run(QStringLiteral("xwininfo"),
+                                 {QStringLiteral("-id"), QString::number(window.winId())});
+        const auto x =
+            QRegularExpression(QStringLiteral("Absolute upper-left X:\\s+(-?\\d+)")).match(info);
+        const auto y =
+            QRegularExpression(QStringLiteral("Absolute upper-left Y:\\s+(-?\\d+)")).match(info);
+        return QPoint(x.captured(1).toInt(), y.captured(1).toInt());
+    };
+    const auto qtPlace = [&window](QPoint onScreen) {
+        const QScreen* screen = window.screen();
+        const QPoint corner = screen->geometry().topLeft();
+        const QPointF logical = QPointF(onScreen - corner) / screen->devicePixelRatio();
+        return corner + QPoint(qRound(logical.x()), qRound(logical.y()));
+    };
+    QPoint place;
+    if (!QTest::qWaitFor(
+            [&] {
+                place = serverPlace();
+                return qtPlace(place) == window.geometry().topLeft();
+            },
+            kPlacedWithinMs)) {
+        QTest::qFail(qPrintable(QStringLiteral("the X server has the window at %1,%2, never "
+                                               "where Qt has put it")
+                                    .arg(place.x())
+                                    .arg(place.y())),
+                     __FILE__, __LINE__);
+    }
+    return place;
 }
 
 // The device pixel on which a point of a window's design starts: the nearest whole one.
