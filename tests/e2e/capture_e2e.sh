@@ -26,10 +26,12 @@ client_origin() {  # WINDOW: the client area's top-left corner on the screen
                              END {print x, y}'
 }
 
-# click WINDOW X Y [REPEAT]: a left click at a point of the window's client area. (Not
-# mousemove --sync: it waits for a move that never comes where the pointer already is.)
+# click WINDOW X Y [REPEAT]: a left click at a point of the window's client area, once the window
+# has the focus. (Not mousemove --sync: it waits for a move that never comes where the pointer
+# already is.)
 click() {
     local ox oy
+    focus "$1"
     read -r ox oy < <(client_origin "$1")
     xdotool mousemove $((ox + $2)) $((oy + $3)) click --repeat "${4:-1}" --delay 1 1
 }
@@ -39,7 +41,6 @@ iconic() { xprop -id "$1" WM_STATE | grep -q 'window state: Iconic'; }
 on_top() {  # the window manager's stacking order names WINDOW last, that is on top
     [ "$(xprop -root _NET_CLIENT_LIST_STACKING | awk '{print $NF}')" = "$(printf '0x%x' "$1")" ]
 }
-is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 running() { kill -0 "$pid" 2>/dev/null; }
 stopped() { ! running; }
 
@@ -83,6 +84,9 @@ for color in 336699 993366 669933 123456 654321; do
     click "$capture" $((44 + 37)) $((15 + 20)) 2
     poll 10 viewable "$window" || fail "the main window stayed hidden"
     poll 10 viewable "$capture" || fail "the capture window stayed hidden"
+    # On a slow machine the second click may come only once the main window is back, and land on
+    # it and raise it: the picture is read with the capture window in front.
+    focus "$capture"
     poll 10 picture_is "$color" || fail "the picture is not the bare #$color screen: $(picture_colors)"
 done
 echo "Grab Screen clicked twice copies the screen once, without either window"

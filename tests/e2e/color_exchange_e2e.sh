@@ -47,8 +47,9 @@ point() {  # WINDOW CONTROL: the control's middle on the screen
     echo $((ox + cx)) $((oy + cy))
 }
 
-click() {  # WINDOW CONTROL
+click() {  # WINDOW CONTROL, once the window has the focus
     local x y
+    focus "$1"
     read -r x y < <(point "$1" "$2")
     xdotool mousemove "$x" "$y" click 1
 }
@@ -91,6 +92,7 @@ nudged_until_taken() {  # X Y TO_WINDOW BORDER_BEFORE
 # it takes the drop: by then it has told the dragging window so, and the release drops.
 drag_to_preview() {  # FROM_WINDOW FROM_CONTROL TO_WINDOW
     local x y tx ty i before
+    focus "$1"
     before=$(preview_border "$3")
     read -r x y < <(point "$1" "$2")
     read -r tx ty < <(point "$3" Picture1)

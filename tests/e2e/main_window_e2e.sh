@@ -45,8 +45,9 @@ client_origin() {  # the client area's top-left corner on the screen
                                   END {print x, y}'
 }
 
-click() {
+click() {  # once the window has the focus
     local ox oy cx cy
+    focus "$window"
     read -r ox oy < <(client_origin)
     read -r cx cy <<<"${at[$1]}"
     xdotool mousemove --sync $((ox + cx)) $((oy + cy)) click 1
@@ -73,7 +74,6 @@ type_into() {
     xdotool type --delay 30 "$2"
 }
 
-is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 window_state() { xprop -id "$window" _NET_WM_STATE; }
 above() { window_state | grep -q _NET_WM_STATE_ABOVE; }
 not_above() { ! above; }

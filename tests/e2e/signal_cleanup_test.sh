@@ -46,7 +46,6 @@ running() { kill -0 "$pid" 2>/dev/null; }
 stopped() { ! running; }
 dialog() { xdotool search --onlyvisible --name '^Select Color$' 2>/dev/null | head -n1; }
 dialog_shown() { [ -n "$(dialog)" ]; }
-is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 dialog_active() { is_active "$(dialog)"; }
 question_shown() { xdotool search --onlyvisible --name '^Exit$' >/dev/null 2>&1; }
 error_boxes() { xdotool search --onlyvisible --name '^Error$' 2>/dev/null | wc -l; }
@@ -58,10 +57,12 @@ settings_folders() {
 }
 count_settings_folders() { [ "$(settings_folders | wc -l)" -eq "$1" ]; }
 
-# click_at WINDOW X Y: a left click at a point of the window's client area. (Not mousemove
-# --sync: it waits for a move that never comes where the pointer already is.)
+# click_at WINDOW X Y: a left click at a point of the window's client area, once the window has
+# the focus. (Not mousemove --sync: it waits for a move that never comes where the pointer
+# already is.)
 click_at() {
     local ox oy
+    focus "$1"
     read -r ox oy < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4}
                                               /Absolute upper-left Y/ {y=$4} END {print x, y}')
     xdotool mousemove $((ox + $2)) $((oy + $3)) click 1
