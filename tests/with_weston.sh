@@ -23,8 +23,10 @@ export WESTON_BACKGROUND WESTON_SIZE=$size
 
 work=$(mktemp -d)
 pid=
+# Only the jobs still running are signalled: the number of a process already waited for is soon
+# another process's on a busy machine, maybe another test's.
 cleanup() {
-    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+    kill $(jobs -p) 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
 }

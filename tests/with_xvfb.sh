@@ -40,9 +40,10 @@ done
 }
 
 work=$(mktemp -d)
-pids=()
+# Only the jobs still running are signalled: the number of a process already waited for is soon
+# another process's on a busy machine, maybe another test's.
 cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    kill $(jobs -p) 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
 }
@@ -52,7 +53,6 @@ exec {fd}>"$work/display"
 listen=(-nolisten tcp)
 [ $tcp -eq 0 ] || listen=(-listen tcp)
 Xvfb -displayfd "$fd" -screen 0 "${size}x${depth}" "${listen[@]}" -noreset >"$work/xvfb.log" 2>&1 &
-pids+=($!)
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break
     sleep 0.05
@@ -81,7 +81,6 @@ done
 
 if [ $wm -eq 1 ]; then
     HOME="$work" openbox --sm-disable >"$work/wm.log" 2>&1 &
-    pids+=($!)
     # The window manager is up once it has set its supporting-window property on the root.
     for _ in $(seq 100); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break

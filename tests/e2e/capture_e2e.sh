@@ -8,9 +8,10 @@ set -euo pipefail
 program=$1
 
 scratch=$(mktemp -d)
-pid=
+# Only the jobs still running are signalled: the number of a process already waited for is soon
+# another process's on a busy machine, maybe another test's.
 cleanup() {
-    [ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null || true
+    kill -KILL $(jobs -p) 2>/dev/null || true
     rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -110,7 +111,6 @@ poll 10 is_active "$exit_box" || fail "the confirmation is not active"
 xdotool key Return  # Yes
 poll 20 stopped || fail "the program is still running after Yes"
 wait "$pid" || fail "the program exited with $?"
-pid=
 left=$(find "$scratch/home" -mindepth 1 | head)
 [ -z "$left" ] || fail "the run left files in its home: $left"
 echo "PASS"

@@ -11,8 +11,10 @@ program=$1
 
 scratch=$(mktemp -d)
 pids=()
+# Only the jobs still running are signalled: the number of a process already waited for is soon
+# another process's on a busy machine, maybe another test's.
 cleanup() {
-    for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null || true; done
+    kill -KILL $(jobs -p) 2>/dev/null || true
     rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -194,5 +196,4 @@ for p in "${pids[@]}"; do
     wait "$p" || status=$?
     [ "$status" -eq 143 ] || fail "a copy of the program ended with status $status"
 done
-pids=()
 echo "PASS"

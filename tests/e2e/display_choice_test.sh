@@ -8,9 +8,10 @@ set -euo pipefail
 program=$1
 
 scratch=$(mktemp -d)
-pids=()
+# Only the jobs still running are signalled: the number of a process already waited for is soon
+# another process's on a busy machine, maybe another test's.
 cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    kill $(jobs -p) 2>/dev/null || true
     rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -21,22 +22,24 @@ mkdir -m 700 "$scratch/runtime" "$scratch/home"
 
 XDG_RUNTIME_DIR=$scratch/runtime weston --backend=headless-backend.so --use-pixman \
     --socket=compositor >"$scratch/weston.log" 2>&1 &
-pids+=($!)
 poll 10 [ -S "$scratch/runtime/compositor" ] || { cat "$scratch/weston.log" >&2; fail "weston did not start"; }
 
-# The main window's title went to the compositor (the Wayland client library logs its requests).
+# The main window's title went to the compositor (the Wayland client library logs its requests),
+# or the program's own window is on the X display (not one of a program before it, which the
+# server may not have taken away yet).
 on_wayland() { grep -q 'set_title("Tintwright v1\.02")' "$scratch/stderr"; }
-on_x11() { xdotool search --onlyvisible --name '^Tintwright v1\.02$' >/dev/null 2>&1; }
+on_x11() { xdotool search --onlyvisible --pid "$pid" --name '^Tintwright v1\.02$' >/dev/null 2>&1; }
 
 # expect 'VARIABLE=VALUE ...' wayland|x11
 expect() {
     local settings=$1 platform=$2 pid status=0
+    # Emptied first: what the program before wrote there must not pass for this one's words.
+    : >"$scratch/stderr"
     # shellcheck disable=SC2086  # the settings are words on purpose
     env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u DBUS_SESSION_BUS_ADDRESS \
         HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" WAYLAND_DEBUG=client $settings \
         "$program" 2>"$scratch/stderr" &
     pid=$!
-    pids+=("$pid")
     poll 20 "on_$platform" || { head -5 "$scratch/stderr" >&2; fail "no window on $platform with '$settings'"; }
     [ "$platform" = wayland ] || ! on_wayland || fail "a Wayland window too with '$settings'"
     kill -TERM "$pid"

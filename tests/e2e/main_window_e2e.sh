@@ -14,9 +14,10 @@ program=$1
 bus=$2
 
 scratch=$(mktemp -d)
-bus_pid=
+# Only the jobs still running are signalled: the number of a process already waited for is soon
+# another process's on a busy machine, maybe another test's.
 cleanup() {
-    [ -z "$bus_pid" ] || kill "$bus_pid" 2>/dev/null || true
+    kill $(jobs -p) 2>/dev/null || true
     rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -87,7 +88,6 @@ stopped() { ! running; }
 start_bus() {  # SOCKET
     dbus-daemon --config-file="$(dirname "$0")/../private_session_bus.conf" \
         --address="unix:path=$1" --nofork --nopidfile >"$scratch/bus.log" 2>&1 &
-    bus_pid=$!
     bus_address=unix:path=$1
     poll 10 [ -S "$1" ] || { cat "$scratch/bus.log" >&2; fail "the private session bus did not start"; }
 }

@@ -21,11 +21,10 @@ stand_in=$2
 bus_config=$3
 
 scratch=$(mktemp -d)
-pid=
-helpers=()
+# Only the jobs still running are signalled: the number of a process already waited for is soon
+# another process's on a busy machine, maybe another test's.
 cleanup() {
-    [ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null || true
-    for p in "${helpers[@]}"; do kill "$p" 2>/dev/null || true; done
+    kill -KILL $(jobs -p) 2>/dev/null || true
     rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -76,10 +75,11 @@ pick_color() {
     count_settings_folders 1 || fail "$case: no private settings folder while the dialog is open"
 }
 
-# The main window of the program just started.
+# The main window of the program just started (not that of the one before, which the X server
+# may not have taken away yet).
 main_window() {
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tintwright v1\.02$' |
-        head -n1)
+    window=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$pid" \
+        --name '^Tintwright v1\.02$' | head -n1)
     [ -n "$window" ] || fail "$case: no window: $(cat "$scratch/stderr")"
 }
 
@@ -91,7 +91,6 @@ ended_leaving_nothing() {
     local status=0 left
     poll 20 stopped || fail "$case: still running (the closing question?)"
     wait "$pid" || status=$?
-    pid=
     [ "$status" -eq "$1" ] || fail "$case: exit status $status"
     left=$(find "$tmp" "$home" "$runtime" -mindepth 1)
     [ -z "$left" ] || fail "$case: left behind: $left"
@@ -204,12 +203,10 @@ fresh_folders
 mkdir -m 700 "$portal"
 dbus-daemon --config-file="$bus_config" --address="unix:path=$portal/bus" --nofork --nopidfile \
     --print-address >"$portal/address" &
-helpers+=($!)
 poll 20 [ -s "$portal/address" ] || fail "$case: no private bus"
 address=$(head -n1 "$portal/address")
 "$stand_in" --bus "$address" --dir "$portal" --answer term \
     --png "$(dirname "$0")/../../docs/screenshot.png" >"$portal/said" &
-helpers+=($!)
 poll 20 grep -qx ready "$portal/said" || fail "$case: the stand-in portal did not start"
 env --default-signal -u WAYLAND_DISPLAY "$mark" QT_QPA_PLATFORM=xcb XDG_SESSION_TYPE=wayland \
     DBUS_SESSION_BUS_ADDRESS="$address" XDG_RUNTIME_DIR="$runtime" TMPDIR="$tmp" HOME="$home" \
