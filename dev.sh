@@ -10,8 +10,8 @@ cd "$(dirname "$0")"
 
 # What building and running the window needs; `run` installs these only.
 RUN_PACKAGES=(
-    # The compiler and the build.
-    cmake g++ make
+    # The compiler and the build; pkg-config finds the X libraries below.
+    cmake g++ make pkg-config
     # Qt 6 Widgets and D-Bus to build against; Qt's CMake files look for OpenGL.
     qt6-base-dev libgl-dev
     # The X server's own connection, its shared-memory copy of the screen and RandR's monitors.

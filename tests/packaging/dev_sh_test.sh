@@ -46,8 +46,8 @@ installed() { grep '^apt-get install ' "$calls" | tr ' ' '\n' | grep -v '^-' |
     grep -vx -e apt-get -e install | sort; }
 sorted() { printf '%s\n' "$@" | sort; }
 
-run_set=(cmake g++ make qt6-base-dev libgl-dev libxcb1-dev libxcb-shm0-dev libxcb-randr0-dev qt6-qpa-plugins
-         qt6-wayland libqt6svg6 fonts-dejavu-core)
+run_set=(cmake g++ make pkg-config qt6-base-dev libgl-dev libxcb1-dev libxcb-shm0-dev
+         libxcb-randr0-dev qt6-qpa-plugins qt6-wayland libqt6svg6 fonts-dejavu-core)
 test_set=(clang libclang-rt-14-dev clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb
           xauth openbox xdotool wmctrl x11-utils xclip x11-xserver-utils dpkg-dev file lintian
           appstream man-db desktop-file-utils locales dbus-daemon dbus-bin dbus-x11 imagemagick
