@@ -28,6 +28,7 @@
 #include "capture/halftone_scale.h"
 #include "capture/picture_box.h"
 #include "main_window/qt/main_form.h"
+#include "platform/process/runtime_folder.h"
 #include "platform/x11/shm_segment.h"
 #include "platform/x11/x11_screen_source.h"
 #include "tests/support/scripted_color_dialog.h"
@@ -279,6 +280,9 @@ class Bench {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the program does: where the session has no runtime folder of the user's own, a private
+    // one, so that Qt makes none in the temporary folder and leaves it.
+    const tintwright::platform::RuntimeFolder runtime;
     QApplication app(argc, argv);
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         std::fprintf(stderr, "capture_bench: needs an X display (tests/with_xvfb.sh --wm)\n");

@@ -19,6 +19,7 @@
 
 #include "capture/picture_box.h"
 #include "capture/view_render.h"
+#include "platform/process/runtime_folder.h"
 
 namespace {
 
@@ -214,6 +215,9 @@ BENCHMARK(BM_Repaint)->ArgName("exponent")->Arg(2)->Arg(3)->Unit(benchmark::kMil
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program does: where the session has no runtime folder of the user's own, a private
+    // one, so that Qt makes none in the temporary folder and leaves it.
+    const tintwright::platform::RuntimeFolder runtime;
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -27,6 +27,7 @@
 #include "platform/portal/portal_image_file.h"
 #include "platform/portal/portal_screen_source.h"
 #include "platform/portal/portal_screenshot.h"
+#include "platform/process/runtime_folder.h"
 #include "platform/x11/x11_screen_source.h"
 #include "tests/support/portal_fixture.h"
 #include "tests/support/scripted_message_box.h"
@@ -231,6 +232,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // As the program does: where the session has no runtime folder of the user's own, a private
+    // one, so that Qt makes none in the temporary folder and leaves it.
+    const tintwright::platform::RuntimeFolder runtime;
     QApplication app(argc, argv);
     Shared files;
     shared = &files;
