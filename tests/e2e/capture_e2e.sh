@@ -22,22 +22,6 @@ mkdir -m 700 "$scratch/home" "$scratch/runtime"
 # shellcheck source=frame_centred.sh
 . "$(dirname "$0")/frame_centred.sh"
 
-client_origin() {  # WINDOW: the client area's top-left corner on the screen
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-                             END {print x, y}'
-}
-
-# click WINDOW X Y [REPEAT]: a left click at a point of the window's client area, once the window
-# has the focus. (Not mousemove --sync: it waits for a move that never comes where the pointer
-# already is.)
-click() {
-    local ox oy
-    focus "$1"
-    read -r ox oy < <(client_origin "$1")
-    xdotool mousemove $((ox + $2)) $((oy + $3)) click --repeat "${4:-1}" --delay 1 1
-}
-
-viewable() { xwininfo -id "$1" | grep -q IsViewable; }
 iconic() { xprop -id "$1" WM_STATE | grep -q 'window state: Iconic'; }
 on_top() {  # the window manager's stacking order names WINDOW last, that is on top
     [ "$(xprop -root _NET_CLIENT_LIST_STACKING | awk '{print $NF}')" = "$(printf '0x%x' "$1")" ]
@@ -72,7 +56,7 @@ pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tintwright v1\.02$' | head -n1)
 [ -n "$window" ] || fail "no main window"
 
-click "$window" $((8 + 8 + 25)) $((8 + 137 + 11))  # Grab...
+click_on "$window" CapButton
 capture=$(timeout 20 xdotool search --sync --onlyvisible --name '^Screen Capture$' | head -n1)
 [ -n "$capture" ] || fail "Grab... showed no capture window"
 poll 10 viewable "$capture" || fail "the capture window is not on the screen"
@@ -82,7 +66,7 @@ poll 10 frame_centred "$capture" || fail "the capture window's frame is not cent
 # run inside the other would leave the outer copy with both windows back on the screen.
 for color in 336699 993366 669933 123456 654321; do
     xsetroot -solid "#$color"
-    click "$capture" $((44 + 37)) $((15 + 20)) 2
+    click_on "$capture" GrabScreen 2
     poll 10 viewable "$window" || fail "the main window stayed hidden"
     poll 10 viewable "$capture" || fail "the capture window stayed hidden"
     # On a slow machine the second click may come only once the main window is back, and land on
@@ -94,14 +78,14 @@ echo "Grab Screen clicked twice copies the screen once, without either window"
 
 xdotool windowminimize "$capture"
 poll 10 iconic "$capture" || fail "the capture window could not be minimized"
-click "$window" $((8 + 8 + 25)) $((8 + 137 + 11))  # Grab...
+click_on "$window" CapButton
 poll 10 viewable "$capture" || fail "Grab... left the capture window minimized"
 ! iconic "$capture" || fail "Grab... left the capture window iconic"
 poll 10 on_top "$capture" || fail "Grab... did not raise the capture window"
 poll 10 is_active "$capture" || fail "Grab... did not give the capture window the focus"
 echo "Grab... restores a minimized capture window"
 
-click "$window" $((393 + 60)) $((392 + 16))  # Exit
+click_on "$window" Exit
 # A search fails outright when a window goes while it runs, as the capture window does now.
 exit_box() { xdotool search --onlyvisible --name '^Exit$' 2>/dev/null | head -n1; }
 box_shown() { [ -n "$(exit_box)" ]; }

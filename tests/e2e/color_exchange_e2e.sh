@@ -22,26 +22,6 @@ trap cleanup EXIT
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"
 
-# Controls by their place in the windows' tables, in pixels of the client area: a frame's corner
-# plus the control's corner, then the middle of the control.
-declare -A at=(
-    [TRGB1]="$((8 + 48 + 28)) $((8 + 56 + 9))"
-    [THTML0]="$((392 + 53 + 28)) $((8 + 32 + 9))"
-    [ComputeHTML]="$((392 + 34 + 30)) $((8 + 109 + 11))"
-    [CapButton]="$((8 + 8 + 25)) $((8 + 137 + 11))"
-    [Picture1]="$((393 + 60)) $((186 + 48))"
-    # The capture window's: "Grab Screen", a point near the bottom of the picture (where the
-    # screen shows only the backdrop) and the picked color's swatch.
-    [GrabScreen]="$((44 + 37)) $((15 + 20))"
-    [Picture]="$((164 + 200)) $((7 + 290))"
-    [ColorLabel1]="$((21 + 26)) $((188 + 19))"
-)
-
-client_origin() {  # WINDOW: the client area's top-left corner on the screen
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-                             END {print x, y}'
-}
-
 point() {  # WINDOW CONTROL: the control's middle on the screen
     local ox oy cx cy
     read -r ox oy < <(client_origin "$1")
@@ -49,18 +29,11 @@ point() {  # WINDOW CONTROL: the control's middle on the screen
     echo $((ox + cx)) $((oy + cy))
 }
 
-click() {  # WINDOW CONTROL, once the window has the focus
-    local x y
-    focus "$1"
-    read -r x y < <(point "$1" "$2")
-    xdotool mousemove "$x" "$y" click 1
-}
-
 # Copies a field's text and reads the clipboard, emptied first so that a copy that has not
 # landed yet reads as nothing rather than as the text before.
 field_is() {  # WINDOW FIELD EXPECTED
     xclip -selection clipboard -i /dev/null
-    click "$1" "$2"
+    click_on "$1" "$2"
     xdotool key --clearmodifiers ctrl+a ctrl+c
     [ "$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)" = "$3" ]
 }
@@ -116,10 +89,9 @@ clipboard_offers() {
 paste_into() {  # WINDOW TEXT: TEXT on the clipboard, then Ctrl+V on the window's preview
     printf '%s' "$2" | xclip -selection clipboard -i
     poll 5 clipboard_is "$2" || fail "xclip did not take the clipboard"
-    click "$1" Picture1
+    click_on "$1" Picture1
     xdotool key --clearmodifiers ctrl+v
 }
-viewable() { xwininfo -id "$1" | grep -q IsViewable; }
 shows() {  # WINDOW CONTROL RRGGBB: the screen's pixel at the control's middle is that color
     local cx cy
     read -r cx cy <<<"${at[$2]}"
@@ -127,7 +99,7 @@ shows() {  # WINDOW CONTROL RRGGBB: the screen's pixel at the control's middle i
 }
 # A click on the picture picks its color; one that lands while the copy is still being made
 # picks nothing, so the click is repeated until the swatch shows the color.
-picked() { click "$capture" Picture && shows "$capture" ColorLabel1 "$1"; }
+picked() { click_on "$capture" Picture && shows "$capture" ColorLabel1 "$1"; }
 at_place() { [ "$(client_origin "$1" | cut -d' ' -f1)" -ge "$2" ]; }
 
 # A copy of the program with its own home; its process goes to pids, its main window to window.
@@ -151,9 +123,9 @@ xdotool windowmove "$one" 20 40 windowmove "$two" 650 40
 poll 10 at_place "$two" 600 || fail "the second window did not move aside"
 poll 10 viewable "$one" || fail "the first window is not on the screen"
 
-click "$one" THTML0
+click_on "$one" THTML0
 xdotool type --delay 30 '#FF8000'
-click "$one" ComputeHTML
+click_on "$one" ComputeHTML
 expect_field "$one" THTML0 "#FF8000"
 drag_to_preview "$one" Picture1 "$two"
 expect_field "$two" THTML0 "#FF8000"
@@ -161,7 +133,7 @@ expect_field "$two" TRGB1 "0.502"
 echo "a drag from one copy's preview sets the other's active slot"
 
 xclip -selection clipboard -i /dev/null
-click "$one" Picture1
+click_on "$one" Picture1
 xdotool key --clearmodifiers ctrl+c
 poll 10 clipboard_is "#FF8000" || fail "Ctrl+C on the preview did not copy #FF8000"
 clipboard_offers application/x-color || fail "the copy offers no application/x-color"
@@ -176,14 +148,14 @@ expect_field "$two" THTML0 "#336699"
 echo "Ctrl+V on the preview takes a color text, and nothing else"
 
 xsetroot -solid "#123456"
-click "$one" CapButton
+click_on "$one" CapButton
 capture=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "${pids[0]}" \
     --name '^Screen Capture$' | head -n1)
 [ -n "$capture" ] || fail "Grab... showed no capture window"
 # Below both main windows, so that neither preview is covered.
 xdotool windowmove "$capture" 600 600
 poll 10 at_place "$capture" 550 || fail "the capture window did not move"
-click "$capture" GrabScreen
+click_on "$capture" GrabScreen
 poll 10 picked 123456 || fail "the picked swatch does not show the backdrop's #123456"
 drag_to_preview "$capture" ColorLabel1 "$one"
 expect_field "$one" THTML0 "#123456"

@@ -22,3 +22,50 @@ focus() {
     xdotool windowactivate "$1" 2>/dev/null || true
     poll 10 is_active "$1" || fail "window $1 never got the focus"
 }
+
+# Controls by their place in the windows' tables, in pixels of the client area: a frame's corner
+# plus the control's corner, then the middle of the control. Each is named as its window names
+# it, but for the two called Command1: the main window's Exit and the capture window's
+# GrabScreen (and the capture window's picture, Grab, is Picture here).
+declare -A at=(
+    [TRGB0]="$((8 + 48 + 28)) $((8 + 32 + 9))"
+    [TRGB1]="$((8 + 48 + 28)) $((8 + 56 + 9))"
+    [TRGB2]="$((8 + 48 + 28)) $((8 + 80 + 9))"
+    [ComputeRGB]="$((8 + 35 + 30)) $((8 + 109 + 11))"
+    [THSV0]="$((136 + 45 + 28)) $((8 + 32 + 9))"
+    [THTML0]="$((392 + 53 + 28)) $((8 + 32 + 9))"
+    [ComputeHTML]="$((392 + 34 + 30)) $((8 + 109 + 11))"
+    [CapButton]="$((8 + 8 + 25)) $((8 + 137 + 11))"
+    [PickColor]="$((8 + 64 + 25)) $((8 + 137 + 11))"
+    [OnTop]="$((136 + 8 + 20)) $((350 + 20 + 6))"
+    [Picture1]="$((393 + 60)) $((186 + 48))"
+    [Exit]="$((393 + 60)) $((392 + 16))"
+    # The capture window's: "Grab Screen", a point near the bottom of the picture (where the
+    # screen shows only the backdrop) and the picked color's swatch.
+    [GrabScreen]="$((44 + 37)) $((15 + 20))"
+    [Picture]="$((164 + 200)) $((7 + 290))"
+    [ColorLabel1]="$((21 + 26)) $((188 + 19))"
+)
+
+client_origin() {  # WINDOW: the client area's top-left corner on the screen
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+                             END {print x, y}'
+}
+
+viewable() { xwininfo -id "$1" | grep -q IsViewable; }
+
+# click_at WINDOW X Y [REPEAT]: a left click at a point of the window's client area, once the
+# window has the focus. (Not mousemove --sync: it waits for a move that never comes where the
+# pointer already is.)
+click_at() {
+    local ox oy
+    focus "$1"
+    read -r ox oy < <(client_origin "$1")
+    xdotool mousemove $((ox + $2)) $((oy + $3)) click --repeat "${4:-1}" --delay 1 1
+}
+
+click_on() {  # WINDOW CONTROL [REPEAT]: a click in the middle of a control of `at`
+    local cx cy
+    read -r cx cy <<<"${at[$2]}"
+    click_at "$1" "$cx" "$cy" "${3:-1}"
+}

@@ -28,39 +28,13 @@ mkdir -m 700 "$scratch/home" "$scratch/runtime"
 # shellcheck source=frame_centred.sh
 . "$(dirname "$0")/frame_centred.sh"
 
-# Controls by their place in the window's table, in pixels of the client area: a frame's
-# corner plus the control's corner, then the middle of the control.
-declare -A at=(
-    [TRGB0]="$((8 + 48 + 28)) $((8 + 32 + 9))"
-    [TRGB1]="$((8 + 48 + 28)) $((8 + 56 + 9))"
-    [TRGB2]="$((8 + 48 + 28)) $((8 + 80 + 9))"
-    [ComputeRGB]="$((8 + 35 + 30)) $((8 + 109 + 11))"
-    [THSV0]="$((136 + 45 + 28)) $((8 + 32 + 9))"
-    [THTML0]="$((392 + 53 + 28)) $((8 + 32 + 9))"
-    [ComputeHTML]="$((392 + 34 + 30)) $((8 + 109 + 11))"
-    [OnTop]="$((136 + 8 + 20)) $((350 + 20 + 6))"
-)
-
-client_origin() {  # the client area's top-left corner on the screen
-    xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-                                  END {print x, y}'
-}
-
-click() {  # once the window has the focus
-    local ox oy cx cy
-    focus "$window"
-    read -r ox oy < <(client_origin)
-    read -r cx cy <<<"${at[$1]}"
-    xdotool mousemove --sync $((ox + cx)) $((oy + cy)) click 1
-}
-
 # Copies a field's text and reads the clipboard, emptied first so that a copy that has not
 # landed yet reads as nothing rather than as the text before. Ctrl+A makes a retry on a field
 # that already has the focus select its text as well.
 field_is() {
     local name=$1 expected=$2 got
     xclip -selection clipboard -i /dev/null
-    click "$name"
+    click_on "$window" "$name"
     xdotool key --clearmodifiers ctrl+a ctrl+c
     got=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)
     [ "$got" = "$expected" ]
@@ -71,7 +45,7 @@ expect_field() {
 }
 
 type_into() {
-    click "$1"
+    click_on "$window" "$1"
     xdotool type --delay 30 "$2"
 }
 
@@ -162,22 +136,22 @@ expect_field THTML0 "#000000"
 type_into TRGB0 "0.2"
 type_into TRGB1 "0.4"
 type_into TRGB2 "0.6"
-click ComputeRGB
+click_on "$window" ComputeRGB
 expect_field THSV0 "210.0"
 expect_field THTML0 "#336699"
 expect_field TRGB1 "0.4"
 
 type_into THTML0 "#FF8000"
-click ComputeHTML
+click_on "$window" ComputeHTML
 expect_field TRGB0 "1.0"
 expect_field TRGB1 "0.502"
 echo "translates work"
 
-before=$(client_origin)
-click OnTop
+before=$(client_origin "$window")
+click_on "$window" OnTop
 poll 10 above || fail "Always on Top is not in _NET_WM_STATE"
-[ "$(client_origin)" = "$before" ] || fail "Always on Top moved the window"
-click OnTop
+[ "$(client_origin "$window")" = "$before" ] || fail "Always on Top moved the window"
+click_on "$window" OnTop
 poll 10 not_above || fail "clearing Always on Top left _NET_WM_STATE_ABOVE"
 echo "always on top works"
 

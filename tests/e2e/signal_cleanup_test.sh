@@ -56,19 +56,7 @@ settings_folders() {
 }
 count_settings_folders() { [ "$(settings_folders | wc -l)" -eq "$1" ]; }
 
-# click_at WINDOW X Y: a left click at a point of the window's client area, once the window has
-# the focus. (Not mousemove --sync: it waits for a move that never comes where the pointer
-# already is.)
-click_at() {
-    local ox oy
-    focus "$1"
-    read -r ox oy < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4}
-                                              /Absolute upper-left Y/ {y=$4} END {print x, y}')
-    xdotool mousemove $((ox + $2)) $((oy + $3)) click 1
-}
-
-# "Pick..." in the main window's client area: the RGB frame's corner plus the button's middle.
-click_pick() { click_at "$window" $((8 + 64 + 25)) $((8 + 137 + 11)); }
+click_pick() { click_on "$window" PickColor; }
 pick_color() {
     click_pick
     poll 10 dialog_shown || fail "$case: Pick... opened no dialog"
@@ -213,10 +201,10 @@ env --default-signal -u WAYLAND_DISPLAY "$mark" QT_QPA_PLATFORM=xcb XDG_SESSION_
     "$program" 2>"$scratch/stderr" &
 pid=$!
 main_window
-click_at "$window" $((8 + 8 + 25)) $((8 + 137 + 11))  # Grab...
+click_on "$window" CapButton
 capture=$(timeout 20 xdotool search --sync --onlyvisible --name '^Screen Capture$' | head -n1)
 [ -n "$capture" ] || fail "$case: Grab... showed no capture window"
-click_at "$capture" $((44 + 37)) $((15 + 20))  # Grab Screen
+click_on "$capture" GrabScreen
 poll 20 grep -q '^terminated ' "$portal/said" ||
     fail "$case: the stand-in did not send SIGTERM: $(cat "$portal/said")"
 ended_leaving_nothing 143
