@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/color_text.h"
+
 namespace tintwright {
 namespace {
 
@@ -86,13 +88,7 @@ QString ZoomText(const std::optional<Zoom>& zoom) {
 
 QString PixelText(Pixel at) { return QStringLiteral("%1, %2").arg(at.x).arg(at.y); }
 
-QString ColorText(PackedColor color) {
-    return QStringLiteral("#%1%2%3")
-        .arg(color & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((color >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((color >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
-        .toUpper();
-}
+QString ColorText(PackedColor color) { return QString::fromStdString(PackedColorText(color)); }
 
 }  // namespace
 

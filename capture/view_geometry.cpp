@@ -6,18 +6,16 @@
 namespace tintwright {
 namespace {
 
-// A view's top-left is counted in these parts of a copy pixel.
-constexpr std::int64_t kUnits = std::int64_t{1} << kLargestZoomExponent;
 // Far below any desktop's fit view: 2^-30 would fit a copy a billion pixels wide.
 constexpr int kLeastExponent = -30;
 
 // The parts of a copy pixel that one picture pixel spans.
 std::int64_t UnitsPerPicturePixel(Zoom zoom) {
-    return zoom.exponent >= 0 ? kUnits >> zoom.exponent : kUnits << -zoom.exponent;
+    return zoom.exponent >= 0 ? kViewUnits >> zoom.exponent : kViewUnits << -zoom.exponent;
 }
 
 // What a view's top-left is a multiple of: a picture pixel from one to one, a copy pixel below.
-std::int64_t OriginGrid(Zoom zoom) { return std::min(UnitsPerPicturePixel(zoom), kUnits); }
+std::int64_t OriginGrid(Zoom zoom) { return std::min(UnitsPerPicturePixel(zoom), kViewUnits); }
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     const std::int64_t q = a / b;
@@ -46,7 +44,7 @@ bool Zoomable(Zoom zoom, const Frame& frame) {
 }
 
 std::int64_t Clamped(Zoom zoom, Axis axis, std::int64_t origin) {
-    const std::int64_t last = axis.copy * kUnits - axis.box * UnitsPerPicturePixel(zoom);
+    const std::int64_t last = axis.copy * kViewUnits - axis.box * UnitsPerPicturePixel(zoom);
     return std::clamp<std::int64_t>(origin, 0, last);
 }
 
@@ -55,7 +53,7 @@ std::int64_t Clamped(Zoom zoom, Axis axis, std::int64_t origin) {
 std::int64_t OriginAbout(Zoom zoom, Axis axis, double inCopy, double inPicture) {
     const std::int64_t per = UnitsPerPicturePixel(zoom);
     const std::int64_t grid = OriginGrid(zoom);
-    const std::int64_t cells = Floor(inCopy * static_cast<double>(kUnits / grid)) -
+    const std::int64_t cells = Floor(inCopy * static_cast<double>(kViewUnits / grid)) -
                                Floor(inPicture * static_cast<double>(per / grid));
     return Clamped(zoom, axis, cells * grid);
 }
@@ -64,12 +62,12 @@ double CopyAt(const std::optional<Zoom>& zoom, Axis axis, std::int64_t origin, d
     if (!zoom) return inPicture * axis.copy / axis.box;
     return (static_cast<double>(origin) +
             inPicture * static_cast<double>(UnitsPerPicturePixel(*zoom))) /
-           static_cast<double>(kUnits);
+           static_cast<double>(kViewUnits);
 }
 
 double PictureAt(const std::optional<Zoom>& zoom, Axis axis, std::int64_t origin, double inCopy) {
     if (!zoom) return inCopy * axis.box / axis.copy;
-    return (inCopy * static_cast<double>(kUnits) - static_cast<double>(origin)) /
+    return (inCopy * static_cast<double>(kViewUnits) - static_cast<double>(origin)) /
            static_cast<double>(UnitsPerPicturePixel(*zoom));
 }
 
@@ -85,8 +83,8 @@ AxisPixel ShownAt(const std::optional<Zoom>& zoom, std::int64_t origin, double i
     const std::int64_t at = Floor(inPicture);
     if (!zoom || zoom->exponent < 0) return {static_cast<int>(at), 1, std::nullopt};
     const std::int64_t per = UnitsPerPicturePixel(*zoom);
-    const std::int64_t pixel = FloorDiv(origin + at * per, kUnits);
-    return {static_cast<int>((pixel * kUnits - origin) / per), 1 << zoom->exponent,
+    const std::int64_t pixel = FloorDiv(origin + at * per, kViewUnits);
+    return {static_cast<int>((pixel * kViewUnits - origin) / per), 1 << zoom->exponent,
             static_cast<int>(pixel)};
 }
 
@@ -126,7 +124,7 @@ std::vector<int> GridLines(Zoom zoom, Axis axis, std::int64_t origin) {
     const std::int64_t per = UnitsPerPicturePixel(zoom);
     const int size = 1 << zoom.exponent;
     // The first copy-pixel edge at or right of the picture's first pixel.
-    const std::int64_t first = FloorDiv(origin + kUnits - 1, kUnits) * kUnits;
+    const std::int64_t first = FloorDiv(origin + kViewUnits - 1, kViewUnits) * kViewUnits;
     for (auto at = static_cast<int>((first - origin) / per); at < axis.box; at += size) {
         lines.push_back(at);
     }

@@ -50,6 +50,9 @@ struct Zoom {
 
 inline constexpr int kLargestZoomExponent = 5;  // 32 picture pixels a copy pixel
 inline constexpr int kGridZoomExponent = 3;     // from 8 times on a grid separates copy pixels
+// A view's top-left is counted in these parts of a copy pixel: the largest zoom's picture pixel,
+// so that a view at any step starts on a whole part.
+inline constexpr std::int64_t kViewUnits = std::int64_t{1} << kLargestZoomExponent;
 
 struct Frame {
     Extent copy;  // the desktop copy
@@ -58,7 +61,7 @@ struct Frame {
 
 struct View {
     std::optional<Zoom> zoom;  // none: the fit view
-    // The view's top-left in the copy, in 1/32 copy pixels; 0 in the fit view.
+    // The view's top-left in the copy, in kViewUnits of a copy pixel; 0 in the fit view.
     std::int64_t left = 0;
     std::int64_t top = 0;
     friend bool operator==(const View&, const View&) = default;

@@ -7,20 +7,18 @@
 namespace tintwright {
 namespace {
 
-// A view's top-left is in these parts of a copy pixel (see view_geometry.h).
-constexpr std::int64_t kUnits = std::int64_t{1} << kLargestZoomExponent;
-
 // Each picture pixel takes the copy pixel it lies in; a row the same as the one above is copied.
 void Repeat(const ConstPixels& copy, const View& view, const Pixels& picture) {
-    const std::int64_t per = kUnits >> view.zoom->exponent;
+    const std::int64_t per = kViewUnits >> view.zoom->exponent;
     std::vector<std::ptrdiff_t> columns(static_cast<std::size_t>(picture.width));
     for (int x = 0; x < picture.width; ++x) {
         columns[static_cast<std::size_t>(x)] =
-            static_cast<std::ptrdiff_t>((view.left + x * per) / kUnits);
+            static_cast<std::ptrdiff_t>((view.left + x * per) / kViewUnits);
     }
     const std::uint32_t* above = nullptr;
     for (int y = 0; y < picture.height; ++y) {
-        const std::uint32_t* source = copy.pixels + ((view.top + y * per) / kUnits) * copy.stride;
+        const std::uint32_t* source =
+            copy.pixels + ((view.top + y * per) / kViewUnits) * copy.stride;
         std::uint32_t* out = picture.pixels + y * picture.stride;
         if (source == above) {
             std::memcpy(out, out - picture.stride,
@@ -40,8 +38,9 @@ void RenderView(const ConstPixels& copy, const View& view, const Pixels& picture
     if (view.zoom->exponent >= 0) return Repeat(copy, view, picture);
     // The square of copy pixels the picture covers, from the view's top-left (a copy pixel).
     const int shrink = 1 << -view.zoom->exponent;
-    const ConstPixels visible{copy.pixels + (view.top / kUnits) * copy.stride + view.left / kUnits,
-                              picture.width * shrink, picture.height * shrink, copy.stride};
+    const ConstPixels visible{
+        copy.pixels + (view.top / kViewUnits) * copy.stride + view.left / kViewUnits,
+        picture.width * shrink, picture.height * shrink, copy.stride};
     HalftoneScale(visible, picture);
 }
 

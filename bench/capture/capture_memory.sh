@@ -33,17 +33,7 @@ trap cleanup EXIT
 mkdir -m 700 "$scratch/home" "$scratch/runtime"
 
 # shellcheck source=../../tests/e2e/common.sh
-. "$here/../../tests/e2e/common.sh"  # fail, poll
-client_origin() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-                             END {print x, y}'
-}
-click() {  # WINDOW X Y: a left click at a point of the window's client area
-    local ox oy
-    read -r ox oy < <(client_origin "$1")
-    xdotool mousemove $((ox + $2)) $((oy + $3)) click 1
-}
-viewable() { xwininfo -id "$1" | grep -q IsViewable; }
+. "$here/../../tests/e2e/common.sh"  # fail, poll, client_origin, viewable, click_on
 # The middle of the picture (its inside starts 2 pixels in from the box's corner at 162, 5).
 picture_is() {
     local ox oy
@@ -66,7 +56,7 @@ pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tintwright v1\.02$' | head -n1)
 [ -n "$window" ] || fail "no main window"
 memory "at start"
-click "$window" $((8 + 8 + 25)) $((8 + 137 + 11))  # Grab...
+click_on "$window" CapButton
 capture=$(timeout 20 xdotool search --sync --onlyvisible --name '^Screen Capture$' | head -n1)
 [ -n "$capture" ] || fail "Grab... showed no capture window"
 poll 10 viewable "$capture" || fail "the capture window is not on the screen"
@@ -75,7 +65,7 @@ colors=(336699 993366 669933 123456 654321 abcdef fedcba 13579b)
 for ((grab = 1; grab <= grabs; grab++)); do
     color=${colors[$(((grab - 1) % ${#colors[@]}))]}
     xsetroot -solid "#$color"
-    click "$capture" $((44 + 37)) $((15 + 20))  # Grab Screen
+    click_on "$capture" GrabScreen
     poll 30 viewable "$capture" || fail "the capture window stayed hidden"
     poll 30 picture_is "$color" || fail "grab $grab: the picture is not the #$color backdrop"
     memory "after grab $grab"

@@ -1,7 +1,7 @@
 // The view's geometry on its own: the zoom steps, zooming about a point, the clamp at the copy's
 // edges, the fit view's mapping, arrow moves in each kind of view, a box of other device pixels
 // and the grid. Every expected value is worked out by hand in the comments (a view's top-left is
-// in 1/32 copy pixels).
+// in kViewUnits of a copy pixel).
 
 #include "capture/view_geometry.h"
 
