@@ -4,9 +4,7 @@
 
 namespace tintwright {
 
-PackedColor OfferedColor(ColorState state) {
-    return PackColor(state.colorSlots[static_cast<std::size_t>(state.ActiveSlot())]);
-}
+PackedColor OfferedColor(ColorState state) { return state.ActiveColor(); }
 
 void TakeColor(ColorState state, PackedColor color) {
     WriteRgbAndRefresh(state, UnpackColor(color));

@@ -10,6 +10,10 @@ int ColorState::ActiveSlot() const {
     return form.Selected(OptionGroup::ColorOption, 1) ? kOuterSlot : kInnerSlot;
 }
 
+PackedColor ColorState::ActiveColor() const {
+    return PackColor(colorSlots[static_cast<std::size_t>(ActiveSlot())]);
+}
+
 NumericStyle ColorState::CurrentStyle() const {
     return form.Selected(OptionGroup::NumberStyle, 1) ? NumericStyle::Decimal
                                                       : NumericStyle::FloatingPoint;

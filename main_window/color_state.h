@@ -18,6 +18,8 @@ struct ColorState {
     // ColorOption(1) is selected, Decimal when NumberStyle(1) is.
     int ActiveSlot() const;
     NumericStyle CurrentStyle() const;
+    // The active slot's color.
+    PackedColor ActiveColor() const;
 
     // A field's number by its rule (a channel in `style`, or degrees); a text field has none.
     float ReadNumber(FieldArray array, int index, NumericStyle style) const;

@@ -27,11 +27,13 @@ void Translate(ColorState state, platform::MessageBox& box, FieldArray panel) {
 }
 
 void NumberStyle_Click(ColorState state, int /*index*/) {
+    // The texts are still in the style just left: read them as that style reads them.
     const bool toDecimal = state.CurrentStyle() == NumericStyle::Decimal;
+    const NumericStyle left = toDecimal ? NumericStyle::FloatingPoint : NumericStyle::Decimal;
     for (int channel = 0; channel < 3; ++channel) {
-        const double read = LeadingNumber(state.form.Text(FieldArray::TRGB, channel));
-        const std::string text = toDecimal ? FormatPlain(UnitToNearestByte(ToSingle(read)))
-                                           : FormatPlain(ByteToUnit(RoundToInt16(read)));
+        const float unit = state.ReadNumber(FieldArray::TRGB, channel, left);
+        const std::string text =
+            toDecimal ? FormatPlain(UnitToNearestByte(unit)) : FormatPlain(unit);
         state.form.SetText(FieldArray::TRGB, channel, text);
     }
     ComputeRGB_Click(state);

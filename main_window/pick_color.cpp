@@ -7,9 +7,7 @@ namespace tintwright {
 
 void PickColor_Click(ColorState state, platform::CustomColors& customColors,
                      platform::ColorDialog& dialog, platform::MessageBox& box) {
-    const PackedColor seed =
-        PackColor(state.colorSlots[static_cast<std::size_t>(state.ActiveSlot())]);
-    const platform::ColorChoice choice = dialog.ChooseColor(seed, customColors);
+    const platform::ColorChoice choice = dialog.ChooseColor(state.ActiveColor(), customColors);
     switch (choice.outcome) {
         case platform::ColorDialogOutcome::Chosen:
             // The chosen color reaches the slot only through the RGB texts, as every color does.

@@ -1,6 +1,5 @@
 #include <xcb/xcb.h>
 
-#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
@@ -8,17 +7,16 @@
 #include <optional>
 
 #include "platform/pointer_position.h"
+#include "platform/x11/qt_connection.h"
 
 namespace tintwright::platform {
 namespace {
 
 // The pointer over the widget's top-level window, in that window's device pixels.
 std::optional<QPoint> PointerInWindow(const QWidget& widget) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return std::nullopt;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = QtConnection();
     const QWindow* window = widget.window()->windowHandle();
-    if (x11 == nullptr || x11->connection() == nullptr || window == nullptr) return std::nullopt;
-    xcb_connection_t* connection = x11->connection();
+    if (connection == nullptr || window == nullptr) return std::nullopt;
     xcb_query_pointer_reply_t* pointer = xcb_query_pointer_reply(
         connection, xcb_query_pointer(connection, static_cast<xcb_window_t>(window->winId())),
         nullptr);

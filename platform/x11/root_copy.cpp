@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/x11/x_error.h"
+
 namespace tintwright::platform {
 namespace {
 
@@ -47,12 +49,6 @@ void BlackOutside(QImage& image, QRect area, const std::vector<QRect>& monitors)
             std::fill(row, row + part.width(), kBlack);
         }
     }
-}
-
-QString FailedBecause(const char* what, xcb_generic_error_t* error) {
-    const QString because = error != nullptr ? XErrorText(*error) : QStringLiteral("no answer");
-    std::free(error);
-    return QStringLiteral("%1 failed (%2)").arg(QLatin1String(what), because);
 }
 
 }  // namespace
@@ -96,18 +92,15 @@ ScreenGrab RootCopier::Copy() {
 RootCopier::Read RootCopier::ThroughSegment(CopyWay way, QRect area) {
     const std::size_t rowBytes = RowBytes(*screen_.layout, area.width(), screen_.padBits);
     const std::size_t bytes = rowBytes * static_cast<std::size_t>(area.height());
+    const ShmSegment::Kind kind = way == CopyWay::MemoryFileSegment ? ShmSegment::Kind::MemoryFile
+                                                                    : ShmSegment::Kind::SystemV;
     const bool reusable =
-        segment_ != nullptr && segmentWay_ == way && segment_->Memory()->Size() == bytes;
+        segment_ != nullptr && segment_->KindOf() == kind && segment_->Memory()->Size() == bytes;
     if (!reusable) {
         segment_.reset();
         QString why;
-        segment_ =
-            ShmSegment::Attach(connection_,
-                               way == CopyWay::MemoryFileSegment ? ShmSegment::Kind::MemoryFile
-                                                                 : ShmSegment::Kind::SystemV,
-                               bytes, why);
+        segment_ = ShmSegment::Attach(connection_, kind, bytes, why);
         if (segment_ == nullptr) return {{}, why, true};
-        segmentWay_ = way;
     }
     const std::shared_ptr<PixelMemory>& memory = segment_->Memory();
     // With 32 bits a pixel the copy is converted where it lies and handed out as it is: no

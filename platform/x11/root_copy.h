@@ -67,7 +67,6 @@ class RootCopier {
     QStringList refusals_;                 // why the ways no longer tried were refused
     std::unique_ptr<ShmSegment> segment_;  // the server writes the copy into it
     std::shared_ptr<PixelMemory> own_;     // the copy, where it is not the segment itself
-    CopyWay segmentWay_ = CopyWay::MemoryFileSegment;
     std::optional<CopyWay> lastWay_;
 };
 

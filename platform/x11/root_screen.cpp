@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/x11/shm_segment.h"
+#include "platform/x11/x_error.h"
 
 namespace tintwright::platform {
 namespace {
@@ -87,9 +87,7 @@ std::optional<QRect> RootRectangle(xcb_connection_t* connection, const RootScree
     xcb_get_geometry_reply_t* geometry =
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, screen.root), &error);
     if (geometry == nullptr) {
-        why = QStringLiteral("asking the root window's size failed (%1)")
-                  .arg(error != nullptr ? XErrorText(*error) : QStringLiteral("no answer"));
-        std::free(error);
+        why = FailedBecause("asking the root window's size", error);
         return std::nullopt;
     }
     const QRect root(0, 0, geometry->width, geometry->height);

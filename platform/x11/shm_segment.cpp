@@ -2,18 +2,13 @@
 
 #include <unistd.h>
 
-#include <array>
 #include <cstdlib>
 #include <string>
 
+#include "platform/x11/x_error.h"
+
 namespace tintwright::platform {
 namespace {
-
-// The core protocol's errors by code, from 1.
-constexpr std::array<const char*, 17> kCoreErrors = {
-    "BadRequest", "BadValue",    "BadWindow",   "BadPixmap", "BadAtom",          "BadCursor",
-    "BadFont",    "BadMatch",    "BadDrawable", "BadAccess", "BadAlloc",         "BadColormap",
-    "BadGC",      "BadIDChoice", "BadName",     "BadLength", "BadImplementation"};
 
 // The server's answer to a checked request: empty when it took it.
 QString Refusal(xcb_connection_t* connection, xcb_void_cookie_t request) {
@@ -38,14 +33,6 @@ bool ShmVersion(xcb_connection_t* connection, int& major, int& minor) {
 }
 
 }  // namespace
-
-QString XErrorText(const xcb_generic_error_t& error) {
-    const int code = error.error_code;
-    if (code >= 1 && code <= static_cast<int>(kCoreErrors.size())) {
-        return QStringLiteral("X error %1, %2").arg(code).arg(QLatin1String(kCoreErrors[code - 1]));
-    }
-    return QStringLiteral("X error %1").arg(code);
-}
 
 std::unique_ptr<ShmSegment> ShmSegment::Attach(xcb_connection_t* connection, Kind kind,
                                                std::size_t bytes, QString& why) {
@@ -92,7 +79,7 @@ std::unique_ptr<ShmSegment> ShmSegment::Attach(xcb_connection_t* connection, Kin
                   .arg(QLatin1String(named), refused);
         return nullptr;
     }
-    return std::unique_ptr<ShmSegment>(new ShmSegment(connection, id, std::move(memory)));
+    return std::unique_ptr<ShmSegment>(new ShmSegment(connection, kind, id, std::move(memory)));
 }
 
 ShmSegment::~ShmSegment() {

@@ -30,19 +30,19 @@ class ShmSegment {
     ShmSegment(const ShmSegment&) = delete;
     ShmSegment& operator=(const ShmSegment&) = delete;
 
+    Kind KindOf() const { return kind_; }
     xcb_shm_seg_t Id() const { return id_; }
     const std::shared_ptr<PixelMemory>& Memory() const { return memory_; }
 
   private:
-    ShmSegment(xcb_connection_t* connection, xcb_shm_seg_t id, std::shared_ptr<PixelMemory> memory)
-        : connection_(connection), id_(id), memory_(std::move(memory)) {}
+    ShmSegment(xcb_connection_t* connection, Kind kind, xcb_shm_seg_t id,
+               std::shared_ptr<PixelMemory> memory)
+        : connection_(connection), kind_(kind), id_(id), memory_(std::move(memory)) {}
 
     xcb_connection_t* connection_;
+    Kind kind_;
     xcb_shm_seg_t id_;
     std::shared_ptr<PixelMemory> memory_;
 };
-
-// The X error of a failed request in a few words, as the capture message shows it.
-QString XErrorText(const xcb_generic_error_t& error);
 
 }  // namespace tintwright::platform

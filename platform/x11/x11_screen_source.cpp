@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
@@ -13,6 +12,7 @@
 
 #include <cstdlib>
 
+#include "platform/x11/qt_connection.h"
 #include "platform/x11/root_copy.h"
 #else
 namespace tintwright::platform {
@@ -27,13 +27,6 @@ namespace {
 constexpr qint64 kHiddenWaitMs = 500;
 
 #ifdef TINTWRIGHT_HAVE_XCB
-// Qt's own connection, or none where Qt does not run on X11.
-xcb_connection_t* QtConnection() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
-
 // The screen of the display Qt opened, as its name gives it (":0.1" is screen 1).
 int QtScreenNumber() {
     int screen = 0;
