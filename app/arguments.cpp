@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "main_window/about_texts.h"
-
 namespace tintwright::app {
 namespace {
 
@@ -120,15 +118,6 @@ std::string UsageText() {
            OptionLines(QtReader::Xcb, column) +
            "\n"
            "More in the manual page: man tintwright.\n";
-}
-
-std::string VersionLine() {
-    return std::string(kProgramName) + " " + std::string(VersionText()) + "\n";
-}
-
-std::string WrongUsageText(std::string_view problem) {
-    return std::string(kProgramName) + ": " + std::string(problem) + "\nTry '" +
-           std::string(kProgramName) + " --help'.\n";
 }
 
 }  // namespace tintwright::app

@@ -86,10 +86,4 @@ CommandLine ReadCommandLine(std::span<const std::string_view> args);
 // What the program is, its options, Qt's, and where the manual page is; lines ending in "\n".
 std::string UsageText();
 
-// "tintwright 1.02" and a line feed, the version as the window shows it.
-std::string VersionLine();
-
-// The problem's line and the pointer to the usage, for standard error.
-std::string WrongUsageText(std::string_view problem);
-
 }  // namespace tintwright::app

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/arguments.h"
+#include "main_window/about_texts.h"
 
 #include "main_window/qt/main_form.h"
 #include "platform/process/bounded_teardown.h"
@@ -68,10 +69,10 @@ int main(int argc, char* argv[]) {
         case app::Request::Help:
             return Print(app::UsageText());
         case app::Request::Version:
-            return Print(app::VersionLine());
+            return Print(tintwright::VersionLine(app::kProgramName));
         case app::Request::WrongUsage:
-            std::fputs(app::WrongUsageText(line.problem).c_str(), stderr);
-            return 2;
+            std::fputs(tintwright::WrongUsageText(app::kProgramName, line.problem).c_str(), stderr);
+            return tintwright::kWrongUsageStatus;
         case app::Request::Window:
             break;
     }

@@ -7,18 +7,18 @@
 #include "cli/options.h"
 #include "cli/panel_input.h"
 #include "cli/report.h"
+#include "main_window/about_texts.h"
 
 namespace tintwright::cli {
 namespace {
 
 constexpr int kDone = 0;
 constexpr int kFailed = 1;
-constexpr int kWrongUsage = 2;
 
 // One line naming the problem, and where the whole usage is.
 int WrongUsage(std::ostream& err, std::string_view message) {
-    err << kProgramName << ": " << message << "\nTry '" << kProgramName << " --help'.\n";
-    return kWrongUsage;
+    err << WrongUsageText(kProgramName, message);
+    return kWrongUsageStatus;
 }
 
 // What a user who started the batch on a terminal reads before typing.
@@ -81,7 +81,7 @@ int RunConvert(std::span<const std::string_view> args, std::istream& in, std::os
         return WriteText(out, err, UsageText());
     }
     if (options.version) {
-        return WriteText(out, err, VersionLine());
+        return WriteText(out, err, VersionLine(kProgramName));
     }
     if (!options.operands.empty()) {
         return ConvertOnce(options, out, err);

@@ -2,7 +2,6 @@
 
 #include "cli/panel_input.h"
 #include "engine/number_text.h"
-#include "main_window/about_texts.h"
 #include "main_window/panel_table.h"
 
 namespace tintwright::cli {
@@ -70,12 +69,6 @@ std::string_view UsageText() {
         "Exit status: 0 done, 1 a conversion failed (message on standard error), the input\n"
         "or the output failed or memory ran out, 2 wrong usage.\n";
     return text;
-}
-
-std::string_view VersionLine() {
-    static const std::string line =
-        std::string(kProgramName) + " " + std::string(VersionText()) + "\n";
-    return line;
 }
 
 }  // namespace tintwright::cli

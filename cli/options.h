@@ -27,7 +27,4 @@ std::optional<std::string> ParseOptions(std::span<const std::string_view> args, 
 // The usage text, several lines, each ending in "\n".
 std::string_view UsageText();
 
-// "tintwright-convert 1.02" and a line feed: the program and its version as the window shows it.
-std::string_view VersionLine();
-
 }  // namespace tintwright::cli

@@ -11,6 +11,15 @@ std::string ToggledCaption(std::string_view caption) {
     return std::string(caption == kProductName ? kJokeName : kProductName);
 }
 
+std::string VersionLine(std::string_view program) {
+    return std::string(program) + " " + std::string(VersionText()) + "\n";
+}
+
+std::string WrongUsageText(std::string_view program, std::string_view problem) {
+    return std::string(program) + ": " + std::string(problem) + "\nTry '" + std::string(program) +
+           " --help'.\n";
+}
+
 std::string AboutText() {
     const char lineBreak[2] = {13, 10};
     const std::string_view crlf(lineBreak, 2);

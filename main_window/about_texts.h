@@ -1,6 +1,6 @@
 #pragma once
-// The product's names, its version as the caption and the About box show it, and the About
-// text. The credit and the web address are ours to set, and are set here only.
+// The product's names, its version as the caption, the About box and the command lines show
+// it, and the About text. The credit and the web address are ours to set, and are set here only.
 
 #include <string>
 #include <string_view>
@@ -25,5 +25,12 @@ std::string ToggledCaption(std::string_view caption);
 
 // Five lines joined by CR LF, none after the last.
 std::string AboutText();
+
+// What both programs' command lines answer. "PROGRAM 1.02" and a line feed, for --version:
+std::string VersionLine(std::string_view program);
+// and for an argument the program does not take, the problem's line and where the usage is.
+std::string WrongUsageText(std::string_view program, std::string_view problem);
+// The status of a wrong command line, as the command-line tools of the system have it.
+inline constexpr int kWrongUsageStatus = 2;
 
 }  // namespace tintwright

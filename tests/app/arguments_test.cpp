@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "main_window/about_texts.h"
+
 namespace tintwright::app {
 namespace {
 
@@ -68,8 +70,8 @@ TEST(arguments_test, reads_the_command_line) {
 }
 
 TEST(arguments_test, version_and_wrong_usage_lines) {
-    EXPECT_EQ(VersionLine(), "tintwright 1.02\n");
-    EXPECT_EQ(WrongUsageText("unknown argument \"-x\""),
+    EXPECT_EQ(VersionLine(kProgramName), "tintwright 1.02\n");
+    EXPECT_EQ(WrongUsageText(kProgramName, "unknown argument \"-x\""),
               "tintwright: unknown argument \"-x\"\nTry 'tintwright --help'.\n");
 }
 
