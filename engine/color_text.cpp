@@ -1,5 +1,7 @@
 #include "engine/color_text.h"
 
+#include <array>
+
 #include "engine/number_text.h"
 
 namespace tintwright {
@@ -8,22 +10,14 @@ namespace {
 constexpr std::string_view kBlanks = " \t\r\n\v\f";
 constexpr std::size_t kDigitCount = 6;
 
-// The value of a hexadecimal digit in either case, or -1.
-int DigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 }  // namespace
 
 std::string PackedColorText(PackedColor color) {
-    std::string text = "#";
-    for (const int shift : {0, 8, 16}) {
-        text += TwoHexDigits(static_cast<std::uint8_t>((color >> shift) & 0xFF));
-    }
-    return text;
+    std::array<char, 1 + kDigitCount> text{'#'};
+    char* next = text.data() + 1;
+    for (const int shift : {0, 8, 16})
+        next = WriteTwoHexDigits(static_cast<std::uint8_t>((color >> shift) & 0xFF), next);
+    return std::string(text.data(), next);
 }
 
 std::optional<PackedColor> ParseColorText(std::string_view text) {
@@ -35,8 +29,8 @@ std::optional<PackedColor> ParseColorText(std::string_view text) {
 
     PackedColor color = 0;
     for (std::size_t pair = 0; pair < 3; ++pair) {
-        const int high = DigitValue(text[2 * pair]);
-        const int low = DigitValue(text[2 * pair + 1]);
+        const int high = HexValue(text[2 * pair]);
+        const int low = HexValue(text[2 * pair + 1]);
         if (high < 0 || low < 0) return std::nullopt;
         color += (high * 16 + low) << (8 * pair);
     }

@@ -134,14 +134,9 @@ std::string FormatPattern(std::int32_t value, Pattern pattern) {
 }
 
 std::string HexText(std::uint8_t byte) {
-    const std::string digits = TwoHexDigits(byte);
-    return byte >= 16 ? digits : digits.substr(1);
-}
-
-std::string TwoHexDigits(std::uint8_t byte) {
     std::array<char, 2> digits{};
     WriteTwoHexDigits(byte, digits.data());
-    return std::string(digits.data(), digits.size());
+    return byte >= 16 ? std::string(digits.data(), 2) : std::string(1, digits[1]);
 }
 
 char* WriteTwoHexDigits(std::uint8_t byte, char* out) {

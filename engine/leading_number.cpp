@@ -42,13 +42,6 @@ class Cursor {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-int HexValue(char c) {
-    if (IsDigit(c)) return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // Exact to the nearest double however many digits there are: fifteen significant digits fill 60
 // bits, and any nonzero digit beyond them is folded into the lowest bit, which is enough for the
 // conversion to round as the whole number would.
@@ -235,6 +228,13 @@ Start ReadStart(Cursor& in) {
 }
 
 }  // namespace
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
 
 double LeadingNumber(std::string_view text) {
     Cursor in(text);

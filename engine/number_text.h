@@ -79,11 +79,13 @@ PatternText FormatPatternText(std::int32_t value, Pattern pattern);
 std::string FormatPattern(float value, Pattern pattern);
 std::string FormatPattern(std::int32_t value, Pattern pattern);
 
+// The value of a hexadecimal digit in either case, or -1.
+int HexValue(char c);
+
 // Uppercase, no leading zeros: 0 "0", 15 "F", 128 "80".
 std::string HexText(std::uint8_t byte);
-// HexText with a "0" before a byte below 16, so that every byte gives two digits: 15 "0F".
-std::string TwoHexDigits(std::uint8_t byte);
-// The same two digits written at `out`, in place; gives the end of them.
+// HexText with a "0" before a byte below 16, so that every byte gives two digits (15 "0F"),
+// written at `out`, in place; gives the end of them.
 char* WriteTwoHexDigits(std::uint8_t byte, char* out);
 
 }  // namespace tintwright

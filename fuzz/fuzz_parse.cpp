@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -64,7 +65,12 @@ void CheckDecimal(std::string_view text) {
           "the leading number is not the C library's reading of it");
 }
 
-std::string TwoDigitHex(std::uint8_t byte) { return (byte < 16 ? "0" : "") + HexText(byte); }
+// Written by the C library, not by the writer the HTML text uses.
+std::string TwoDigitHex(std::uint8_t byte) {
+    char digits[3];
+    std::snprintf(digits, sizeof digits, "%02X", byte);
+    return digits;
+}
 
 void CheckHtml(std::string_view text) {
     const auto color = HtmlToRgb(text);
