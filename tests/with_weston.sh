@@ -22,7 +22,6 @@ done
 export WESTON_BACKGROUND WESTON_SIZE=$size
 
 work=$(mktemp -d)
-pid=
 # Only the jobs still running are signalled: the number of a process already waited for is soon
 # another process's on a busy machine, maybe another test's.
 cleanup() {
@@ -50,7 +49,8 @@ XDG_RUNTIME_DIR="$work/runtime" weston --backend=headless-backend.so --use-pixma
     --socket=wayland-test --width="${size%x*}" --height="${size#*x}" --config="$work/weston.ini" \
     >"$work/weston.log" 2>&1 &
 pid=$!
-for _ in $(seq 200); do
+# Up to 30 s to start (a loaded machine), in looks 50 ms apart.
+for _ in $(seq 600); do
     [ -S "$work/runtime/wayland-test" ] && break
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.05

@@ -53,7 +53,8 @@ exec {fd}>"$work/display"
 listen=(-nolisten tcp)
 [ $tcp -eq 0 ] || listen=(-listen tcp)
 Xvfb -displayfd "$fd" -screen 0 "${size}x${depth}" "${listen[@]}" -noreset >"$work/xvfb.log" 2>&1 &
-for _ in $(seq 100); do
+# Each part gets up to 30 s to start (a loaded machine), in looks 50 ms apart.
+for _ in $(seq 600); do
     [ -s "$work/display" ] && break
     sleep 0.05
 done
@@ -82,10 +83,12 @@ done
 if [ $wm -eq 1 ]; then
     HOME="$work" openbox --sm-disable >"$work/wm.log" 2>&1 &
     # The window manager is up once it has set its supporting-window property on the root.
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    for _ in $(seq 600); do
+        wm_up && break
         sleep 0.05
     done
+    wm_up || { cat "$work/wm.log" >&2; echo "with_xvfb.sh: openbox did not start" >&2; exit 1; }
 fi
 
 # Only the command goes over TCP: the tools above and the window manager are local as on a desktop.

@@ -139,7 +139,7 @@ void DesktopXvfbTest::both_monitors_at_their_places_and_black_between() {
     for (const QPoint at : {QPoint(0, 0), QPoint(7, 3), QPoint(w / 4, h / 2), QPoint(w / 2, h / 3),
                             QPoint(w / 2 + 1, h / 3 + 1), QPoint(w / 2 - 1, h - 1)}) {
         QSignalSpy picked(&cap.Grab(), &PictureBox::Picked);
-        const QString clicked = testing::ClickAt(origin + at);
+        const QString clicked = testing::PressAt(origin + at, 1);
         QVERIFY2(clicked.isEmpty(), qPrintable(clicked));
         QTRY_VERIFY(!picked.isEmpty());
         QCOMPARE(cap.PickedColor(), testing::Packed(fitted.pixel(at)));

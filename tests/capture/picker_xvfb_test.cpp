@@ -27,21 +27,14 @@ namespace {
 
 // The Xvfb screen of the test's registration: it divides evenly by 1.25, 1.5 and 2.
 constexpr QSize kScreen(1500, 900);
-constexpr QRgb kEven = qRgb(250, 20, 0);
-constexpr QRgb kOdd = qRgb(0, 40, 230);
-constexpr QRgb kLine = qRgb(255, 255, 255);
 constexpr QRgb kUnique = qRgb(0x12, 0xE0, 0x7B);
 constexpr QPoint kUniqueAt(375, 300);
 // At every scale s the fit view shows 3.75 / s copy pixels a picture pixel across and 3 / s
 // down, so picture pixel (100 s, 100 s) starts exactly at the unique pixel.
 constexpr int kUniqueInFitAtScale1 = 100;
 
-// Columns of two colors, every third row a line, and the unique pixel on one.
-QRgb Backdrop(int x, int y) {
-    if (QPoint(x, y) == kUniqueAt) return kUnique;
-    if (y % 3 == 0) return kLine;
-    return x % 2 == 0 ? kEven : kOdd;
-}
+// The stripes with the unique pixel on one.
+QRgb Backdrop(int x, int y) { return QPoint(x, y) == kUniqueAt ? kUnique : Stripes({x, y}); }
 
 }  // namespace
 
@@ -98,10 +91,10 @@ void PickerXvfbTest::wheel_and_click_pick_the_unique_pixel() {
     // A square of 16 device pixels to the right, a line; one down, an odd column.
     QVERIFY2(PressAt(pointer + QPoint(16, 0), 1).isEmpty(), "xdotool failed");
     QTRY_COMPARE(picked.count(), 3);
-    QCOMPARE(cap.PickedColor(), Packed(kLine));
+    QCOMPARE(cap.PickedColor(), Packed(kStripeLine));
     QVERIFY2(PressAt(pointer + QPoint(0, 16), 1).isEmpty(), "xdotool failed");
     QTRY_COMPARE(picked.count(), 4);
-    QCOMPARE(cap.PickedColor(), Packed(kOdd));
+    QCOMPARE(cap.PickedColor(), Packed(kStripeOdd));
 }
 
 void PickerXvfbTest::hover_asks_the_server_only_where_it_must() {

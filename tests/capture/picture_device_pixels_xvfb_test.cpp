@@ -49,16 +49,6 @@ QRgb Backdrop(int x, int y) {
     return kBlocks[(x / 30 + y / 30) % 5];
 }
 
-QWidget* PlainWindow(QRgb color, QRect place) {
-    auto* window = new QWidget;
-    QPalette colors = window->palette();
-    colors.setColor(QPalette::Window, QColor(color));
-    window->setPalette(colors);
-    window->setAutoFillBackground(true);
-    window->setGeometry(place);
-    return window;
-}
-
 // The averaged stripes come in runs of equal pixels, so there a pixel is chosen at the start or
 // the end of a run; the averaged noise differs from every neighbour.
 constexpr QPoint kLeft[] = {{-1, 0}};
@@ -184,7 +174,7 @@ void PictureDevicePixelsTest::every_device_pixel_is_shown_and_picked() {
                      QStringLiteral("no pixel to click from %1,%2").arg(start.x()).arg(start.y())));
         before = expected.pixel(at);
         QSignalSpy picked(&cap.Grab(), &PictureBox::Picked);
-        const QString clicked = ClickAt(origin + at);
+        const QString clicked = PressAt(origin + at, 1);
         QVERIFY2(clicked.isEmpty(), qPrintable(clicked));
         QTRY_VERIFY(!picked.isEmpty());
         QCOMPARE(cap.PickedColor(), Packed(before));

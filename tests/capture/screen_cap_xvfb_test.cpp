@@ -12,24 +12,11 @@
 #include "main_window/capture_ok.h"
 #include "main_window/headless_form.h"
 #include "platform/x11/x11_screen_source.h"
+#include "tests/capture/x_screen_tools.h"
 #include "tests/support/scripted_message_box.h"
 #include "tests/support/x_backdrop.h"
 
 using namespace tintwright;
-
-namespace {
-
-QWidget* PlainWindow(QRgb color, QRect place) {
-    auto* window = new QWidget;
-    QPalette colors = window->palette();
-    colors.setColor(QPalette::Window, QColor(color));
-    window->setPalette(colors);
-    window->setAutoFillBackground(true);
-    window->setGeometry(place);
-    return window;
-}
-
-}  // namespace
 
 class ScreenCapXvfbTest : public QObject {
     Q_OBJECT
@@ -46,7 +33,8 @@ void ScreenCapXvfbTest::grabbed_color_reaches_the_rgb_fields() {
     QVERIFY2(backdrop.error().isEmpty(), qPrintable(backdrop.error()));
 
     // The main window stands in a loud color, so that any trace of it would show.
-    const std::unique_ptr<QWidget> mainForm(PlainWindow(qRgb(255, 0, 0), {40, 40, 300, 200}));
+    const std::unique_ptr<QWidget> mainForm(
+        testing::PlainWindow(qRgb(255, 0, 0), {40, 40, 300, 200}));
     mainForm->show();
     QVERIFY(QTest::qWaitForWindowExposed(mainForm.get()));
 

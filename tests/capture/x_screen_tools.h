@@ -1,8 +1,11 @@
 #pragma once
-// What the X tests ask of the X server outside the program: where a window is, clicks and wheel
-// notches that really move the pointer there, and colors written so that a failure reads well.
+// What the X tests share: where a window is as the X server has it, clicks and wheel notches
+// that really move the pointer there, a plain window to stand in for the main one, the run's
+// screen checked and the capture window grabbed, and colors written so that a failure reads well.
 
+#include <QColor>
 #include <QGuiApplication>
+#include <QPalette>
 #include <QPoint>
 #include <QProcess>
 #include <QRegularExpression>
@@ -79,16 +82,6 @@ inline QPoint PictureOnScreen(const QWidget& screenCap, qreal scale) {
     return ScreenPlace(screenCap) + DevicePixelOf({164, 7}, scale);
 }
 
-// The pointer moved to a device pixel of the screen and clicked there by the X server; empty,
-// or what went wrong.
-inline QString ClickAt(QPoint onScreen) {
-    const QString out =
-        Run(QStringLiteral("xdotool"),
-            {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(onScreen.x()),
-             QString::number(onScreen.y()), QStringLiteral("click"), QStringLiteral("1")});
-    return out.startsWith(QStringLiteral("failed")) ? out : QString();
-}
-
 // A button pressed and released by the X server with the pointer moved to a device pixel of the
 // screen first: 1 the left button, 4 and 5 a wheel's notch away from the user and towards. Not
 // waited for (a move to where the pointer already is would never come); the server handles both
@@ -99,6 +92,17 @@ inline QString PressAt(QPoint onScreen, int button) {
             {QStringLiteral("mousemove"), QString::number(onScreen.x()),
              QString::number(onScreen.y()), QStringLiteral("click"), QString::number(button)});
     return out.startsWith(QStringLiteral("failed")) ? out : QString();
+}
+
+// A window of one color at a place, not yet shown.
+inline QWidget* PlainWindow(QRgb color, QRect place) {
+    auto* window = new QWidget;
+    QPalette colors = window->palette();
+    colors.setColor(QPalette::Window, QColor(color));
+    window->setPalette(colors);
+    window->setAutoFillBackground(true);
+    window->setGeometry(place);
+    return window;
 }
 
 // The run's screen as its registration names it: an X display, the scale in EXPECTED_SCALE,
@@ -117,6 +121,16 @@ inline void ShowAndGrab(QWidget& screenCap, const platform::ScriptedMessageBox& 
     QVERIFY(QTest::qWaitForWindowExposed(&screenCap));
     QTest::mouseClick(screenCap.findChild<QWidget*>(QStringLiteral("Command1")), Qt::LeftButton);
     QVERIFY(messages.shown().empty());
+}
+
+// A desktop no average passes for one of its pixels: columns of two colors, every third row a
+// line, in device pixels of the desktop.
+inline constexpr QRgb kStripeEven = qRgb(250, 20, 0);
+inline constexpr QRgb kStripeOdd = qRgb(0, 40, 230);
+inline constexpr QRgb kStripeLine = qRgb(255, 255, 255);
+inline QRgb Stripes(QPoint at) {
+    if (at.y() % 3 == 0) return kStripeLine;
+    return at.x() % 2 == 0 ? kStripeEven : kStripeOdd;
 }
 
 inline PackedColor Packed(QRgb rgb) {

@@ -46,22 +46,17 @@ namespace {
 // Bounds of the waits for the window manager, the portal and the program on a loaded machine.
 constexpr int kWaitMs = 30000;
 
-constexpr QRgb kEven = qRgb(250, 20, 0);
-constexpr QRgb kOdd = qRgb(0, 40, 230);
-constexpr QRgb kLine = qRgb(255, 255, 255);
 // 0.2, 0.4 and 0.6 exactly, so the RGB fields read "0.2", "0.4", "0.6".
 constexpr QRgb kUnique = qRgb(0x33, 0x66, 0x99);
 // The second monitor's: "0.8", "0.2", "0.4".
 constexpr QRgb kSecondUnique = qRgb(0xCC, 0x33, 0x66);
 
-// Columns of two colors and every third row a line, in device pixels of the desktop, with the
-// unique pixels given.
+// The stripes with the unique pixels given.
 QRgb Backdrop(QPoint at, const std::vector<std::pair<QPoint, QRgb>>& unique) {
     for (const auto& [place, color] : unique) {
         if (at == place) return color;
     }
-    if (at.y() % 3 == 0) return kLine;
-    return at.x() % 2 == 0 ? kEven : kOdd;
+    return Stripes(at);
 }
 
 // A backdrop the X server paints over `screen`, with the unique pixels given, under every window:
@@ -396,7 +391,7 @@ void PickerE2eTest::keyboard_only() {
     Keys(QStringList(5, QStringLiteral("plus")));
     QTRY_COMPARE_WITH_TIMEOUT(Exponent(*cap), std::optional(3), kWaitMs);
     Keys({QStringLiteral("Right")});
-    QTRY_COMPARE_WITH_TIMEOUT(cap->PickedColor(), Packed(kLine), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(cap->PickedColor(), Packed(kStripeLine), kWaitMs);
     Keys({QStringLiteral("shift+Right"), QStringLiteral("shift+Right"), QStringLiteral("Right"),
           QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("shift+Up"),
           QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Up")});
