@@ -19,15 +19,11 @@ mkdir -m 700 "$scratch/home" "$scratch/runtime"
 
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"
-# shellcheck source=frame_centred.sh
-. "$(dirname "$0")/frame_centred.sh"
 
 iconic() { xprop -id "$1" WM_STATE | grep -q 'window state: Iconic'; }
 on_top() {  # the window manager's stacking order names WINDOW last, that is on top
     [ "$(xprop -root _NET_CLIENT_LIST_STACKING | awk '{print $NF}')" = "$(printf '0x%x' "$1")" ]
 }
-running() { kill -0 "$pid" 2>/dev/null; }
-stopped() { ! running; }
 
 # The capture window's client area as the screen shows it, into window.png; fails while the
 # window moves (a window manager settles a window it maps again) or is not painted yet.
@@ -53,11 +49,11 @@ picture_colors() {
 env -u DBUS_SESSION_BUS_ADDRESS HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" \
     "$program" &
 pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tintwright v1\.02$' | head -n1)
+window=$(main_window_of "$pid")
 [ -n "$window" ] || fail "no main window"
 
 click_on "$window" CapButton
-capture=$(timeout 20 xdotool search --sync --onlyvisible --name '^Screen Capture$' | head -n1)
+capture=$(capture_window_of "$pid")
 [ -n "$capture" ] || fail "Grab... showed no capture window"
 poll 10 viewable "$capture" || fail "the capture window is not on the screen"
 poll 10 frame_centred "$capture" || fail "the capture window's frame is not centred"
@@ -87,8 +83,6 @@ echo "Grab... restores a minimized capture window"
 
 click_on "$window" Exit
 # A search fails outright when a window goes while it runs, as the capture window does now.
-exit_box() { xdotool search --onlyvisible --name '^Exit$' 2>/dev/null | head -n1; }
-box_shown() { [ -n "$(exit_box)" ]; }
 poll 10 box_shown || fail "Exit showed no confirmation"
 exit_box=$(exit_box)
 poll 10 is_active "$exit_box" || fail "the confirmation is not active"

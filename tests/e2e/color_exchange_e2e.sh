@@ -29,19 +29,6 @@ point() {  # WINDOW CONTROL: the control's middle on the screen
     echo $((ox + cx)) $((oy + cy))
 }
 
-# Copies a field's text and reads the clipboard, emptied first so that a copy that has not
-# landed yet reads as nothing rather than as the text before.
-field_is() {  # WINDOW FIELD EXPECTED
-    xclip -selection clipboard -i /dev/null
-    click_on "$1" "$2"
-    xdotool key --clearmodifiers ctrl+a ctrl+c
-    [ "$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)" = "$3" ]
-}
-
-expect_field() {  # WINDOW FIELD EXPECTED
-    poll 10 field_is "$@" || fail "field $2 of window $1 does not read '$3'"
-}
-
 # The screen's pixel at a point of a window's client area, as RRGGBB.
 pixel() {  # WINDOW X Y
     local ox oy
@@ -108,8 +95,7 @@ launch() {  # NAME
     env -u DBUS_SESSION_BUS_ADDRESS HOME="$scratch/$1/home" XDG_RUNTIME_DIR="$scratch/$1/runtime" \
         "$program" &
     pids+=($!)
-    window=$(timeout 20 xdotool search --all --sync --onlyvisible --pid $! \
-        --name '^Tintwright v1\.02$' | head -n1)
+    window=$(main_window_of $!)
     [ -n "$window" ] || fail "copy $1 showed no window"
 }
 
@@ -149,8 +135,7 @@ echo "Ctrl+V on the preview takes a color text, and nothing else"
 
 xsetroot -solid "#123456"
 click_on "$one" CapButton
-capture=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "${pids[0]}" \
-    --name '^Screen Capture$' | head -n1)
+capture=$(capture_window_of "${pids[0]}")
 [ -n "$capture" ] || fail "Grab... showed no capture window"
 # Below both main windows, so that neither preview is covered.
 xdotool windowmove "$capture" 600 600

@@ -69,3 +69,50 @@ click_on() {  # WINDOW CONTROL [REPEAT]: a click in the middle of a control of `
     read -r cx cy <<<"${at[$2]}"
     click_at "$1" "$cx" "$cy" "${3:-1}"
 }
+
+# The program under test, its process in $pid.
+running() { kill -0 "$pid" 2>/dev/null; }
+stopped() { ! running; }
+
+# window_of PID TITLE: the visible window of that process whose title matches, waited for at most
+# 20 s; empty when none comes. By process, since a window of a copy before may still be on the
+# server.
+window_of() {
+    timeout 20 xdotool search --all --sync --onlyvisible --pid "$1" --name "$2" | head -n1
+}
+main_window_of() { window_of "$1" '^Tintwright v1\.02$'; }
+capture_window_of() { window_of "$1" '^Screen Capture$'; }
+
+# The closing question ("Are you sure?" under the title Exit), when it is shown.
+exit_box() { xdotool search --onlyvisible --name '^Exit$' 2>/dev/null | head -n1; }
+box_shown() { [ -n "$(exit_box)" ]; }
+
+# field_is WINDOW FIELD EXPECTED: copies the field's text and reads the clipboard, emptied first
+# so that a copy that has not landed yet reads as nothing rather than as the text before. Ctrl+A
+# makes a retry on a field that already has the focus select its text as well.
+field_is() {
+    xclip -selection clipboard -i /dev/null
+    click_on "$1" "$2"
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    [ "$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)" = "$3" ]
+}
+
+expect_field() {  # WINDOW FIELD EXPECTED
+    poll 10 field_is "$@" || fail "field $2 of window $1 does not read '$3'"
+}
+
+# frame_centred WINDOW succeeds when the window manager's
+# frame around WINDOW (its _NET_FRAME_EXTENTS around the client area) is centred on the screen,
+# to the pixel that halving an odd difference leaves open. With no frame it fails, so that a
+# test under a window manager cannot pass by centring the client area alone.
+frame_centred() {
+    local left right top bottom x y w h sw sh
+    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS |
+        awk -F' = ' 'NF == 2 {gsub(/,/, "", $2); print $2}')
+    [ -n "$top" ] && [ "$top" -gt 0 ] || return 1
+    read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4}
+        /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+    read -r sw sh < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
+    local dx=$((x - left - (sw - w - left - right) / 2)) dy=$((y - top - (sh - h - top - bottom) / 2))
+    [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]
+}

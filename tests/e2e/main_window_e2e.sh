@@ -25,24 +25,6 @@ mkdir -m 700 "$scratch/home" "$scratch/runtime"
 
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"
-# shellcheck source=frame_centred.sh
-. "$(dirname "$0")/frame_centred.sh"
-
-# Copies a field's text and reads the clipboard, emptied first so that a copy that has not
-# landed yet reads as nothing rather than as the text before. Ctrl+A makes a retry on a field
-# that already has the focus select its text as well.
-field_is() {
-    local name=$1 expected=$2 got
-    xclip -selection clipboard -i /dev/null
-    click_on "$window" "$name"
-    xdotool key --clearmodifiers ctrl+a ctrl+c
-    got=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)
-    [ "$got" = "$expected" ]
-}
-
-expect_field() {
-    poll 10 field_is "$1" "$2" || fail "$1 does not read '$2'"
-}
 
 type_into() {
     click_on "$window" "$1"
@@ -52,11 +34,7 @@ type_into() {
 window_state() { xprop -id "$window" _NET_WM_STATE; }
 above() { window_state | grep -q _NET_WM_STATE_ABOVE; }
 not_above() { ! above; }
-exit_box() { xdotool search --onlyvisible --name '^Exit$' 2>/dev/null | head -n1; }
-box_shown() { [ -n "$(exit_box)" ]; }
 no_box() { [ -z "$(exit_box)" ]; }
-running() { kill -0 "$pid" 2>/dev/null; }
-stopped() { ! running; }
 
 # A bus of the test's own: a minimal configuration that loads no service files of the system's.
 start_bus() {  # SOCKET
@@ -107,7 +85,7 @@ esac
 env "$mark" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" "$program" &
 pid=$!
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tintwright v1\.02$' | head -n1)
+window=$(main_window_of "$pid")
 [ -n "$window" ] || fail "no window"
 poll 10 is_active "$window" || fail "the window never became active"
 echo "window $window is up"
@@ -130,21 +108,21 @@ maximized() { window_state | grep -q MAXIMIZED; }
 ! poll 1 maximized || fail "a maximize request was granted"
 [ "$(client_size)" = 521x429 ] || fail "a maximize request resized the window to $(client_size)"
 
-expect_field TRGB0 "0.0"
-expect_field THTML0 "#000000"
+expect_field "$window" TRGB0 "0.0"
+expect_field "$window" THTML0 "#000000"
 
 type_into TRGB0 "0.2"
 type_into TRGB1 "0.4"
 type_into TRGB2 "0.6"
 click_on "$window" ComputeRGB
-expect_field THSV0 "210.0"
-expect_field THTML0 "#336699"
-expect_field TRGB1 "0.4"
+expect_field "$window" THSV0 "210.0"
+expect_field "$window" THTML0 "#336699"
+expect_field "$window" TRGB1 "0.4"
 
 type_into THTML0 "#FF8000"
 click_on "$window" ComputeHTML
-expect_field TRGB0 "1.0"
-expect_field TRGB1 "0.502"
+expect_field "$window" TRGB0 "1.0"
+expect_field "$window" TRGB1 "0.502"
 echo "translates work"
 
 before=$(client_origin "$window")
@@ -162,7 +140,7 @@ poll 10 is_active "$box" || fail "the confirmation is not active"
 xdotool key Escape  # No
 poll 10 no_box || fail "the confirmation stayed open after No"
 running || fail "the program ended after No"
-xwininfo -id "$window" | grep -q IsViewable || fail "the window went away after No"
+viewable "$window" || fail "the window went away after No"
 echo "No keeps the window"
 
 poll 10 is_active "$window" || fail "the window is not active again"

@@ -41,12 +41,9 @@ fresh_folders() {
     mkdir -m 700 "$tmp" "$home" "$runtime"
 }
 
-running() { kill -0 "$pid" 2>/dev/null; }
-stopped() { ! running; }
 dialog() { xdotool search --onlyvisible --name '^Select Color$' 2>/dev/null | head -n1; }
 dialog_shown() { [ -n "$(dialog)" ]; }
 dialog_active() { is_active "$(dialog)"; }
-question_shown() { xdotool search --onlyvisible --name '^Exit$' >/dev/null 2>&1; }
 error_boxes() { xdotool search --onlyvisible --name '^Error$' 2>/dev/null | wc -l; }
 error_shown() { [ "$(error_boxes)" -ge 1 ]; }
 no_dialog() { [ -z "$(dialog)" ]; }
@@ -66,8 +63,7 @@ pick_color() {
 # The main window of the program just started (not that of the one before, which the X server
 # may not have taken away yet).
 main_window() {
-    window=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$pid" \
-        --name '^Tintwright v1\.02$' | head -n1)
+    window=$(main_window_of "$pid")
     [ -n "$window" ] || fail "$case: no window: $(cat "$scratch/stderr")"
 }
 
@@ -117,7 +113,7 @@ for signal in TERM INT HUP; do
         question-open)
             poll 10 is_active "$window" || fail "$case: the main window is not active"
             xdotool key --clearmodifiers alt+F4
-            poll 10 question_shown || fail "$case: Alt+F4 showed no closing question"
+            poll 10 box_shown || fail "$case: Alt+F4 showed no closing question"
             ;;
         esac
 
@@ -202,7 +198,7 @@ env --default-signal -u WAYLAND_DISPLAY "$mark" QT_QPA_PLATFORM=xcb XDG_SESSION_
 pid=$!
 main_window
 click_on "$window" CapButton
-capture=$(timeout 20 xdotool search --sync --onlyvisible --name '^Screen Capture$' | head -n1)
+capture=$(capture_window_of "$pid")
 [ -n "$capture" ] || fail "$case: Grab... showed no capture window"
 click_on "$capture" GrabScreen
 poll 20 grep -q '^terminated ' "$portal/said" ||
