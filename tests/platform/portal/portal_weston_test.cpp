@@ -41,10 +41,9 @@ void PortalWestonTest::copiesTheCompositorsScreen() {
     QVERIFY2(
         fixture.StartPortal({QStringLiteral("--command"), QStringLiteral("weston-screenshooter")}),
         qPrintable(fixture.error()));
-    QDBusConnection bus =
-        QDBusConnection::connectToBus(fixture.address(), QStringLiteral("client"));
+    const ClientBus client(fixture.address());
     {
-        PortalScreenshot screenshot(bus);
+        PortalScreenshot screenshot(client.connection);
         std::optional<ScreenGrab> shot;
         connect(&screenshot, &PortalScreenshot::Finished, this,
                 [&](const ScreenGrab& finished) { shot = finished; });
@@ -68,7 +67,6 @@ void PortalWestonTest::copiesTheCompositorsScreen() {
             QVERIFY2(!line.startsWith(QLatin1String("refused ")), qPrintable(line));
         }
     }
-    QDBusConnection::disconnectFromBus(QStringLiteral("client"));
 }
 
 int main(int argc, char** argv) {

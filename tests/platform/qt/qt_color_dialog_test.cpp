@@ -4,11 +4,12 @@
 #include <QColorDialog>
 #include <QDirIterator>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <string>
+
+#include "tests/support/private_folders.h"
 
 namespace platform = tintwright::platform;
 using tintwright::PackedColor;
@@ -231,32 +232,11 @@ void QtColorDialogTest::unavailable_without_a_runtime_folder() {
     QVERIFY(colors == GrayRamp());
 }
 
-// A fresh home and configuration folder for the whole run, looked at after the application and
-// every dialog are gone: Qt writes its dialog's custom colors when a dialog is destroyed.
+// A fresh home, runtime and temporary folder for the whole run, looked at after the application
+// and every dialog are gone: Qt writes its dialog's custom colors when a dialog is destroyed, and
+// the dialogs' settings folders go into the runtime folder.
 int main(int argc, char** argv) {
-    // A runtime folder too, the dialogs' settings folders go there (and without one Qt would make
-    // its own in the temporary folder).
-    QTemporaryDir home, config, runtime, temporary;
-    if (!home.isValid() || !config.isValid() || !runtime.isValid() || !temporary.isValid()) {
-        return 2;
-    }
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    qputenv("TMPDIR", temporary.path().toLocal8Bit());
-    int failed = 0;
-    {
-        QApplication app(argc, argv);
-        QtColorDialogTest test;
-        failed = QTest::qExec(&test, argc, argv);
-    }
-    const QStringList left = FilesUnder(home.path()) + FilesUnder(config.path()) +
-                             FilesUnder(runtime.path()) + FilesUnder(temporary.path());
-    if (!left.isEmpty()) {
-        qWarning("FAIL: files left in the user's folders: %s", qPrintable(left.join(u' ')));
-        return 1;
-    }
-    return failed;
+    return ExecInPrivateFolders<QApplication, QtColorDialogTest>(argc, argv);
 }
 
 #include "qt_color_dialog_test.moc"
