@@ -169,7 +169,7 @@ void HalftoneScale(const ConstPixels& source, const Pixels& target) {
     if (Empty(source, target)) return;
     const std::int64_t sourcePixels = std::int64_t{source.width} * source.height;
     const int parts = std::min(target.height, CoreCount() * kPartsPerCore);
-    if (sourcePixels < kFewestPixelsToShare || parts < 2) {
+    if (sourcePixels < kFewestPixelsToShare || parts < 2 || CoreCount() < 2) {
         HalftoneScaleOnOneThread(source, target);
         return;
     }

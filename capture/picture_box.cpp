@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "capture/image_pixels.h"
 #include "capture/view_render.h"
 #include "platform/pointer_position.h"
 #include "platform/qt/qt_packed_color.h"
@@ -27,17 +28,6 @@ constexpr char kKeysTip[] =
     "Wheel: zoom in and out about the pointer. With the focus here: + or = and - zoom about the "
     "pick point, 0 shows the whole desktop again, the arrow keys move the pick point by one pixel "
     "(with Shift by ten) and pick there, Enter is Ok.";
-
-// Read only: a copy still shared with its source is never duplicated by reading it.
-ConstPixels PixelsOf(const QImage& image) {
-    return {reinterpret_cast<const std::uint32_t*>(image.constBits()), image.width(),
-            image.height(), image.bytesPerLine() / 4};
-}
-
-Pixels TargetOf(QImage& image) {
-    return {reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
-            image.bytesPerLine() / 4};
-}
 
 // A picture of the box's device pixels, shown at `ratio` device pixels a pixel, not yet filled.
 QImage PictureOfSize(Extent box, qreal ratio) {

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "capture/halftone_scale.h"
+#include "capture/image_pixels.h"
 #include "capture/picture_box.h"
 #include "main_window/qt/main_form.h"
 #include "platform/process/runtime_folder.h"
@@ -194,11 +195,8 @@ class Bench {
     double Averaging(bool onCores) {
         QImage& picture = pictures_[averaged_++ % 2];  // a fresh target each time, as the box's
         picture = QImage(cap_->Grab().Picture().size(), QImage::Format_RGB32);
-        const tintwright::ConstPixels from{
-            reinterpret_cast<const std::uint32_t*>(desktop_.constBits()), desktop_.width(),
-            desktop_.height(), desktop_.bytesPerLine() / 4};
-        const tintwright::Pixels to{reinterpret_cast<std::uint32_t*>(picture.bits()),
-                                    picture.width(), picture.height(), picture.bytesPerLine() / 4};
+        const tintwright::ConstPixels from = tintwright::PixelsOf(desktop_);
+        const tintwright::Pixels to = tintwright::TargetOf(picture);
         QElapsedTimer clock;
         clock.start();
         if (onCores) {

@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "capture/image_pixels.h"
 #include "capture/picture_box.h"
 #include "capture/view_render.h"
 #include "platform/process/runtime_folder.h"
@@ -48,11 +49,7 @@ const QImage& Copy() {
     return copy;
 }
 
-tintwright::ConstPixels CopyPixels() {
-    const QImage& copy = Copy();
-    return {reinterpret_cast<const std::uint32_t*>(copy.constBits()), copy.width(), copy.height(),
-            copy.bytesPerLine() / 4};
-}
+tintwright::ConstPixels CopyPixels() { return tintwright::PixelsOf(Copy()); }
 
 // The box's device pixels at this run's scale.
 QSize BoxPixels() {
