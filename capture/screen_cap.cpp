@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "capture/picture_box.h"
 #include "capture/screen_cap_layout.h"
 #include "platform/qt/qt_window_placement.h"
+#include "window_units/placed_controls.h"
 #include "window_units/twips.h"
 
 namespace tintwright {
@@ -60,20 +60,10 @@ constexpr std::size_t kHoverRow = RowOf(kScreenCapControls, "ColorLabel2", Contr
 constexpr std::size_t kOkRow = RowOf(kScreenCapControls, "Command2", ControlKind::Button);
 constexpr std::size_t kCancelRow = RowOf(kScreenCapControls, "Command3", ControlKind::Button);
 
-QRect PlaceOf(const ControlEntry& entry) {
-    return {TwipsToPixels(entry.left), TwipsToPixels(entry.top), TwipsToPixels(entry.width),
-            TwipsToPixels(entry.height)};
-}
-
 // Named and placed as its row says.
 template <typename Widget>
 Widget* Placed(Widget* widget, std::size_t row) {
-    const ControlEntry& entry = kScreenCapControls[row];
-    widget->setObjectName(QString::fromUtf8(entry.name));
-    widget->setGeometry(PlaceOf(entry));
-    if (!entry.accessibleName.empty()) {
-        widget->setAccessibleName(QString::fromUtf8(entry.accessibleName));
-    }
+    PlaceAsRow(*widget, kScreenCapControls[row]);
     return widget;
 }
 
@@ -85,19 +75,14 @@ QPushButton* MakeButton(std::size_t row, QWidget* parent) {
     return button;
 }
 
-// The controls that take the focus, chained in the order of their tab numbers; the first has the
-// focus when the window is shown.
+// The controls that take the focus, in the order of their tab numbers.
 void FollowFocusOrder(QWidget& window) {
     std::vector<std::pair<int, QWidget*>> stops;
     for (const ControlEntry& entry : kScreenCapControls) {
-        if (entry.tab < 0) continue;
+        if (entry.tab == screen_cap_rows::kNoFocus) continue;
         stops.emplace_back(entry.tab, window.findChild<QWidget*>(QString::fromUtf8(entry.name)));
     }
-    std::sort(stops.begin(), stops.end());
-    for (std::size_t i = 1; i < stops.size(); ++i) {
-        QWidget::setTabOrder(stops[i - 1].second, stops[i].second);
-    }
-    stops.front().second->setFocus();
+    ChainTabStops(std::move(stops));
 }
 
 }  // namespace

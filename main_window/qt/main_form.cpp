@@ -26,6 +26,7 @@
 #include "main_window/start_up.h"
 #include "platform/qt/qt_bring_forward.h"
 #include "platform/qt/qt_window_placement.h"
+#include "window_units/placed_controls.h"
 #include "window_units/twips.h"
 
 namespace tintwright {
@@ -139,26 +140,15 @@ void MainForm::BuildControls() {
         const std::size_t container = kContainerRows[row];
         QWidget* control = MakeControl(entry, container == kNoContainer ? this : built[container]);
         built.push_back(control);
-        control->setObjectName(QString::fromUtf8(entry.name));
-        control->setGeometry(TwipsToPixels(entry.left), TwipsToPixels(entry.top),
-                             TwipsToPixels(entry.width), TwipsToPixels(entry.height));
+        PlaceAsRow(*control, entry);
         if (entry.kind == ControlKind::Label) {
             FitLabel(*control);
-        }
-        if (!entry.accessibleName.empty()) {
-            control->setAccessibleName(QString::fromUtf8(entry.accessibleName));
         }
         if (control->focusPolicy() != Qt::NoFocus) {
             tabStops.emplace_back(entry.tab, control);
         }
     }
-    std::sort(tabStops.begin(), tabStops.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 1; i < tabStops.size(); ++i) {
-        setTabOrder(tabStops[i - 1].second, tabStops[i].second);
-    }
-    // The first tab stop has the focus when the window first becomes active.
-    tabStops.front().second->setFocus();
+    ChainTabStops(std::move(tabStops));
 
     WidgetForm::Fields fields{};
     for (std::size_t p = 0; p < kPanelCount; ++p) {
