@@ -13,7 +13,8 @@ namespace tintwright {
 void WriteRgbAndRefresh(ColorState state, const ColorTriple& rgb);
 
 // The RGB panel's Translate, which also ends every other command that changes the color: the
-// other Translates, the style and slot switches, Pick, the capture window's Ok and the start-up.
+// other Translates, the style and slot switches, Pick, the capture window's Ok, a color dropped
+// or pasted on the preview, and the start-up.
 // Each panel of the panel table but RGB is written from its row's conversion. Throws
 // OverflowError where a text or a derived value leaves its range; run it through RunGuarded
 // (command_guard.h) so that nothing is left half written.
