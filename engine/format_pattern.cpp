@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -72,19 +71,19 @@ constexpr std::array<Thousandths, 1000> kThousandths = [] {
     return table;
 }();
 
-// The pattern's text of a magnitude rounded to `rounded` units of its last place, built from the
-// back in one pass: every panel field is written this way.
-PatternText DirectText(bool negative, std::uint32_t rounded, Pattern pattern) {
+// The pattern's text of a magnitude of `whole` units and `thousandths` (0 but in the pattern with
+// decimals), built from the back in one pass: every panel field is written this way.
+PatternText DirectText(bool negative, std::uint32_t whole, std::uint32_t thousandths,
+                       Pattern pattern) {
     PatternText text;
     char* const end = text.bytes.data() + text.bytes.size();
     char* first = end;
-    std::uint32_t whole = rounded;
+    const bool zero = whole == 0 && thousandths == 0;
     if (pattern == Pattern::OneToThreeDecimals) {
         // The whole digits go over the bytes of the table's entry in front of its point.
-        const Thousandths& places = kThousandths[rounded % 1000];
+        const Thousandths& places = kThousandths[thousandths];
         std::copy(places.bytes.begin(), places.bytes.end(), end - places.bytes.size());
         first = end - places.size;
-        whole = rounded / 1000;
     }
     char* const point = first;
     if (whole < 10) {
@@ -93,7 +92,7 @@ PatternText DirectText(bool negative, std::uint32_t rounded, Pattern pattern) {
         for (; whole != 0; whole /= 10) *--first = static_cast<char>('0' + whole % 10);
     }
     if (pattern == Pattern::TwoDigitWhole && point - first < 2) *--first = '0';
-    if (negative && rounded != 0) *--first = '-';
+    if (negative && !zero) *--first = '-';
     text.first = static_cast<std::size_t>(first - text.bytes.data());
     return text;
 }
@@ -105,24 +104,14 @@ PatternText FormatPatternText(float value, Pattern pattern) {
     const std::optional<std::uint32_t> rounded =
         RoundedDirectly(std::fabs(value), PatternPlaces(pattern));
     if (!rounded) return SevenDigitText(value, pattern);
-    return DirectText(value < 0.0f, *rounded, pattern);
+    if (pattern != Pattern::OneToThreeDecimals)
+        return DirectText(value < 0.0f, *rounded, 0, pattern);
+    return DirectText(value < 0.0f, *rounded / 1000, *rounded % 1000, pattern);
 }
 
 PatternText FormatPatternText(std::int32_t value, Pattern pattern) {
-    std::array<char, 16> text{};  // a sign, ten digits and ".0"
-    std::size_t n = 0;
-    if (value < 0) text[n++] = '-';
     const auto magnitude = static_cast<std::uint32_t>(value < 0 ? -std::int64_t{value} : value);
-    if (pattern == Pattern::TwoDigitWhole && magnitude < 10) text[n++] = '0';
-    n = static_cast<std::size_t>(
-        std::to_chars(text.data() + n, text.data() + text.size(), magnitude).ptr - text.data());
-    if (pattern == Pattern::OneToThreeDecimals) {
-        text[n++] = '.';
-        text[n++] = '0';
-    }
-    PatternText out;
-    out.Hold(std::string_view(text.data(), n));
-    return out;
+    return DirectText(value < 0, magnitude, 0, pattern);
 }
 
 std::string FormatPattern(float value, Pattern pattern) {
