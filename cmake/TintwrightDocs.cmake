@@ -36,3 +36,23 @@ add_custom_target(changelog ALL DEPENDS ${changelog})
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_BINARY_DIR}/copyright ${changelog}
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot.png DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+
+# tintwright_generated_doc(GENERATOR TEMPLATE OUTPUT PREFIX [STRIP] PIECES PIECE...): OUTPUT in
+# this build folder, made at build time from TEMPLATE here with @TINTWRIGHT_VERSION_TEXT@ and, for
+# each PIECE, @<PREFIX><PIECE in capitals>@: what the GENERATOR target prints when given the
+# piece's name (its blank ends stripped with STRIP). So the pages name what the programs' own
+# tables hold.
+function(tintwright_generated_doc generator template output prefix)
+    cmake_parse_arguments(ARG "STRIP" "" "PIECES" ${ARGN})
+    string(REPLACE ";" "," pieces "${ARG_PIECES}")
+    set(script ${PROJECT_SOURCE_DIR}/cmake/generated_doc.cmake)
+    add_custom_command(
+        OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${output}
+        COMMAND ${CMAKE_COMMAND} -DGENERATOR=$<TARGET_FILE:${generator}>
+                -DTEMPLATE=${CMAKE_CURRENT_SOURCE_DIR}/${template}
+                -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/${output} -DPREFIX=${prefix}
+                -DPIECES=${pieces} -DSTRIP=${ARG_STRIP}
+                -DTINTWRIGHT_VERSION_TEXT=${TINTWRIGHT_VERSION_TEXT} -P ${script}
+        DEPENDS ${generator} ${template} ${script}
+        COMMENT "Writing ${output} from the program's tables")
+endfunction()
