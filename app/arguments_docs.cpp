@@ -1,6 +1,6 @@
 // Prints the manual page's list of Qt's options from the table in arguments.h, so that the page
-// names exactly the options the program hands to Qt; run at build time, where
-// arguments_docs.cmake puts the list into tintwright.1.in.
+// names exactly the options the program hands to Qt; run at build time as `arguments_docs options`
+// (the piece tintwright_generated_doc asks for), which puts the list into tintwright.1.in.
 
 #include <iostream>
 #include <string>

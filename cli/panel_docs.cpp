@@ -1,6 +1,6 @@
 // Prints a piece of tintwright-convert's manual page or bash completion made from the panel
 // table, so that they name exactly the panels the program takes; run at build time, where
-// panel_docs.cmake puts the pieces into the templates:
+// tintwright_generated_doc puts the pieces into the templates:
 //   panel_docs list | labels | names | example
 
 #include <iostream>
