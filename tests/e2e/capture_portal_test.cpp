@@ -19,9 +19,7 @@
 #include "capture/picture_box.h"
 #include "capture/screen_cap.h"
 #include "main_window/qt/main_form.h"
-#include "platform/qt/qt_color_dialog.h"
-#include "platform/qt/qt_window_order.h"
-#include "platform/session/session_screen_source.h"
+#include "tests/e2e/e2e_program.h"
 #include "tests/support/portal_fixture.h"
 #include "tests/support/private_folders.h"
 #include "tests/support/scripted_message_box.h"
@@ -70,12 +68,10 @@ void CapturePortalTest::grabbedColorReachesTheRgbFields() {
     QVERIFY2(fixture.StartPortal(answer), qPrintable(fixture.error()));
     qputenv("DBUS_SESSION_BUS_ADDRESS", fixture.address().toUtf8());
 
-    platform::ScriptedMessageBox messages;
-    platform::QtWindowOrder windowOrder;
-    platform::QtColorDialog colorDialog(qgetenv("XDG_RUNTIME_DIR").toStdString());
-    const std::unique_ptr<platform::ScreenSource> screen = platform::ScreenSourceOfThisSession();
     {
-        MainForm form({messages, windowOrder, colorDialog, *screen});
+        testing::Program program;
+        MainForm& form = program.form();
+        const platform::ScriptedMessageBox& messages = program.messages();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form, kWaitMs));
         // Only Qt's Wayland platform has no topmost band to offer.
@@ -114,17 +110,12 @@ void CapturePortalTest::grabbedColorReachesTheRgbFields() {
         PictureBox& grab = capture->Grab();
         QTest::mouseClick(&grab, Qt::LeftButton, {}, grab.contentsRect().center());
         Click(capture->findChild<QWidget*>(QStringLiteral("Command2")));
-        QStringList rgb;
-        for (const char* name : {"TRGB(0)", "TRGB(1)", "TRGB(2)"}) {
-            rgb << qobject_cast<QLineEdit*>(form.Control(name))->text();
-        }
         const auto text = [](int byte) { return QStringLiteral("%1.0").arg(byte); };
-        QCOMPARE(rgb, (QStringList{text(qRed(expected)), text(qGreen(expected)),
-                                   text(qBlue(expected))}));
+        QCOMPARE(testing::Fields(form), (QStringList{text(qRed(expected)), text(qGreen(expected)),
+                                                     text(qBlue(expected))}));
         QTRY_VERIFY_WITH_TIMEOUT(fixture.PortalLine(QStringLiteral("wrote ")), kWaitMs);
         const QString wrote = *fixture.PortalLine(QStringLiteral("wrote "));
         QVERIFY2(!QFile::exists(wrote), qPrintable(wrote + " is still there"));
-        messages.SetNextAnswer(platform::BoxAnswer::Yes);
     }
 }
 

@@ -29,10 +29,8 @@
 #include "capture/picture_box.h"
 #include "capture/screen_cap.h"
 #include "main_window/qt/main_form.h"
-#include "platform/qt/qt_color_dialog.h"
-#include "platform/qt/qt_window_order.h"
-#include "platform/session/session_screen_source.h"
 #include "tests/capture/x_screen_tools.h"
+#include "tests/e2e/e2e_program.h"
 #include "tests/support/portal_fixture.h"
 #include "tests/support/private_folders.h"
 #include "tests/support/scripted_message_box.h"
@@ -69,14 +67,6 @@ std::unique_ptr<XBackdrop> ShowBackdrop(QScreen* screen,
     return std::make_unique<XBackdrop>(place, [&](int x, int y) {
         return Backdrop({x, y}, unique);
     });
-}
-
-QStringList Fields(const MainForm& form) {
-    QStringList rgb;
-    for (const char* name : {"TRGB(0)", "TRGB(1)", "TRGB(2)"}) {
-        rgb << qobject_cast<QLineEdit*>(form.Control(name))->text();
-    }
-    return rgb;
 }
 
 bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
@@ -148,25 +138,6 @@ std::optional<int> Exponent(ScreenCap& cap) {
     const auto zoom = cap.Grab().CurrentView().zoom;
     return zoom ? std::optional(zoom->exponent) : std::nullopt;
 }
-
-// The main window with the program's own services, on this session's screen source.
-class Program {
-  public:
-    Program()
-        : screen_(platform::ScreenSourceOfThisSession()),
-          form_({messages_, windowOrder_, colorDialog_, *screen_}) {}
-    ~Program() { messages_.SetNextAnswer(platform::BoxAnswer::Yes); }
-
-    MainForm& form() { return form_; }
-    const platform::ScriptedMessageBox& messages() const { return messages_; }
-
-  private:
-    platform::ScriptedMessageBox messages_;
-    platform::QtWindowOrder windowOrder_;
-    platform::QtColorDialog colorDialog_{qgetenv("XDG_RUNTIME_DIR").toStdString()};
-    std::unique_ptr<platform::ScreenSource> screen_;
-    MainForm form_;
-};
 
 }  // namespace
 
