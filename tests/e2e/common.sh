@@ -116,3 +116,12 @@ frame_centred() {
     local dx=$((x - left - (sw - w - left - right) / 2)) dy=$((y - top - (sh - h - top - bottom) / 2))
     [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]
 }
+
+# start_bus SOCKET: a private session bus of the test's own listening at SOCKET (its address in
+# bus_address), its log in $scratch/bus.log; fails the test when it does not start.
+start_bus() {
+    dbus-daemon --config-file="$(dirname "${BASH_SOURCE[0]}")/../private_session_bus.conf" \
+        --address="unix:path=$1" --nofork --nopidfile >"$scratch/bus.log" 2>&1 &
+    bus_address=unix:path=$1
+    poll 10 [ -S "$1" ] || { cat "$scratch/bus.log" >&2; fail "the private session bus did not start"; }
+}

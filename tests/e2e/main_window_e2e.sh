@@ -37,12 +37,6 @@ not_above() { ! above; }
 no_box() { [ -z "$(exit_box)" ]; }
 
 # A bus of the test's own: a minimal configuration that loads no service files of the system's.
-start_bus() {  # SOCKET
-    dbus-daemon --config-file="$(dirname "$0")/../private_session_bus.conf" \
-        --address="unix:path=$1" --nofork --nopidfile >"$scratch/bus.log" 2>&1 &
-    bus_address=unix:path=$1
-    poll 10 [ -S "$1" ] || { cat "$scratch/bus.log" >&2; fail "the private session bus did not start"; }
-}
 
 on_bus() {  # METHOD ARGS...: a call to the bus itself
     local method=$1

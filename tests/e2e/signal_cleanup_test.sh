@@ -14,11 +14,10 @@
 #   session, asks a stand-in portal on a private bus for the screen, which sends SIGTERM and
 #   answers at once; the image it was sent is deleted all the same.
 # Run it on an X display with a window manager (tests/with_xvfb.sh --wm).
-#   signal_cleanup_test.sh PATH/TO/tintwright PATH/TO/stand_in_portal PATH/TO/bus.conf
+#   signal_cleanup_test.sh PATH/TO/tintwright PATH/TO/stand_in_portal
 set -euo pipefail
 program=$1
 stand_in=$2
-bus_config=$3
 
 scratch=$(mktemp -d)
 # Only the jobs still running are signalled: the number of a process already waited for is soon
@@ -185,10 +184,8 @@ case="SIGTERM beside the portal's answer"
 portal=$scratch/portal
 fresh_folders
 mkdir -m 700 "$portal"
-dbus-daemon --config-file="$bus_config" --address="unix:path=$portal/bus" --nofork --nopidfile \
-    --print-address >"$portal/address" &
-poll 20 [ -s "$portal/address" ] || fail "$case: no private bus"
-address=$(head -n1 "$portal/address")
+start_bus "$portal/bus"
+address=$bus_address
 "$stand_in" --bus "$address" --dir "$portal" --answer term \
     --png "$(dirname "$0")/../../docs/screenshot.png" >"$portal/said" &
 poll 20 grep -qx ready "$portal/said" || fail "$case: the stand-in portal did not start"
