@@ -1,6 +1,5 @@
 #include "cli/panel_input.h"
 
-#include <functional>
 #include <string>
 
 #include "main_window/command_guard.h"
@@ -94,10 +93,8 @@ std::optional<std::string> TypeAndTranslate(HeadlessWindow& window, const Panel&
         window.form.SetText(panel.array, index++, text);
     }
     RecordingMessageBox box;
-    // Unstaged: on a failure the window is dropped, so nothing half-changed is ever shown. The
-    // command goes by reference, so that a batch makes no copy of it on the heap for each line.
-    const auto translate = [&] { Translate(window.State(), box, panel.array); };
-    RunReportingOverflow(box, std::cref(translate));
+    // Unstaged: on a failure the window is dropped, so nothing half-changed is ever shown.
+    RunReportingOverflow(box, [&] { Translate(window.State(), box, panel.array); });
     return std::move(box.message());
 }
 

@@ -1,20 +1,13 @@
 #include "main_window/command_guard.h"
 
-#include "engine/number_text.h"
 #include "main_window/command_messages.h"
 #include "main_window/panel_commands.h"
 #include "main_window/staged_form.h"
 
 namespace tintwright {
 
-bool RunReportingOverflow(platform::MessageBox& box, const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const OverflowError&) {
-        box.Show(kOverflowMessage, platform::BoxKind::ErrorOk, kErrorTitle);
-        return false;
-    }
-    return true;
+void ShowOverflow(platform::MessageBox& box) {
+    box.Show(kOverflowMessage, platform::BoxKind::ErrorOk, kErrorTitle);
 }
 
 bool RunGuarded(ColorState state, platform::MessageBox& box, const ColorCommand& command) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "engine/number_text.h"
 #include "main_window/color_state.h"
 #include "platform/message_box.h"
 
@@ -13,9 +14,22 @@ namespace tintwright {
 
 using ColorCommand = std::function<void(ColorState)>;
 
-// Runs `work`; a limit it meets (OverflowError) becomes the overflow box in `box`: the one place
-// where the engine's error turns into what the user reads. False when it did.
-bool RunReportingOverflow(platform::MessageBox& box, const std::function<void()>& work);
+// The overflow box in `box`: the one place where the engine's error turns into what the user
+// reads.
+void ShowOverflow(platform::MessageBox& box);
+
+// Runs `work`; a limit it meets (OverflowError) becomes the overflow box. False when it did. The
+// work is called where it lies, so that a batch makes no copy of it for each line.
+template <typename Work>
+bool RunReportingOverflow(platform::MessageBox& box, Work&& work) {
+    try {
+        work();
+    } catch (const OverflowError&) {
+        ShowOverflow(box);
+        return false;
+    }
+    return true;
+}
 
 // False when the command met a limit. Boxes the command shows itself (the HTML length failure)
 // go straight to `box`; that command still returns normally, having staged nothing.
