@@ -48,6 +48,12 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# Run without a runtime folder, Qt makes /tmp/runtime-$USER and leaves it: where the caller names
+# none, the run's own.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    mkdir -m 700 "$work/runtime"
+    export XDG_RUNTIME_DIR=$work/runtime
+fi
 
 exec {fd}>"$work/display"
 listen=(-nolisten tcp)

@@ -14,5 +14,7 @@ deb=$(find "$scratch" -maxdepth 1 -name '*.deb')
 [ -n "$deb" ] || { cat "$scratch/cpack.log"; echo "FAIL: no .deb made"; exit 1; }
 dpkg-deb -c "$deb" | grep ' \./usr/share/doc/tintwright/README\.md$' >/dev/null ||
     { echo "FAIL: no /usr/share/doc/tintwright/README.md in the package"; exit 1; }
-lintian --fail-on error,warning --tag-display-limit 0 "$deb"
+# lintian leaves a cache file of its own in the temporary folder: the scratch folder's, then.
+mkdir "$scratch/tmp"
+TMPDIR=$scratch/tmp lintian --fail-on error,warning --tag-display-limit 0 "$deb"
 echo "PASS: lintian finds nothing in $(basename "$deb")"
