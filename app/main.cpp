@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/arguments.h"
-#include "main_window/about_texts.h"
+#include "panels/about_texts.h"
 
-#include "main_window/qt/main_form.h"
+#include "main_window/main_form.h"
 #include "platform/process/bounded_teardown.h"
 #include "platform/process/display_check.h"
 #include "platform/process/runtime_folder.h"

@@ -7,7 +7,7 @@
 #include "cli/options.h"
 #include "cli/panel_input.h"
 #include "cli/report.h"
-#include "main_window/about_texts.h"
+#include "panels/about_texts.h"
 
 namespace tintwright::cli {
 namespace {

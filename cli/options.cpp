@@ -2,7 +2,7 @@
 
 #include "cli/panel_input.h"
 #include "engine/number_text.h"
-#include "main_window/panel_table.h"
+#include "panels/panel_table.h"
 
 namespace tintwright::cli {
 namespace {

@@ -11,7 +11,7 @@
 #include "cli/convert.h"
 #include "cli/options.h"
 #include "cli/panel_input.h"
-#include "main_window/panel_table.h"
+#include "panels/panel_table.h"
 
 namespace tintwright::cli {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "main_window/command_guard.h"
-#include "main_window/panel_commands.h"
-#include "main_window/start_up.h"
+#include "panels/command_guard.h"
+#include "panels/panel_commands.h"
+#include "panels/start_up.h"
 #include "platform/message_box.h"
 
 namespace tintwright::cli {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "main_window/headless_form.h"
-#include "main_window/panel_table.h"
+#include "panels/headless_form.h"
+#include "panels/panel_table.h"
 
 namespace tintwright::cli {
 

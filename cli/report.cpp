@@ -5,7 +5,7 @@
 
 #include "engine/short_copy.h"
 #include "engine/utf8.h"
-#include "main_window/panel_table.h"
+#include "panels/panel_table.h"
 
 namespace tintwright::cli {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "main_window/headless_form.h"
+#include "panels/headless_form.h"
 
 namespace tintwright::cli {
 

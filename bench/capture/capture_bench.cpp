@@ -28,7 +28,7 @@
 #include "capture/halftone_scale.h"
 #include "capture/image_pixels.h"
 #include "capture/picture_box.h"
-#include "main_window/qt/main_form.h"
+#include "main_window/main_form.h"
 #include "platform/process/runtime_folder.h"
 #include "platform/x11/shm_segment.h"
 #include "platform/x11/x11_screen_source.h"

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "cli/convert.h"
-#include "main_window/command_guard.h"
-#include "main_window/headless_form.h"
-#include "main_window/panel_refresh.h"
-#include "main_window/start_up.h"
+#include "panels/command_guard.h"
+#include "panels/headless_form.h"
+#include "panels/panel_refresh.h"
+#include "panels/start_up.h"
 #include "tests/support/scripted_message_box.h"
 
 namespace tintwright {

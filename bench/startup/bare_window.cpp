@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "main_window/qt/main_form_layout.h"
+#include "main_window/main_form_layout.h"
 #include "window_units/twips.h"
 
 using namespace tintwright;

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "main_window/about_texts.h"
+#include "panels/about_texts.h"
 
 namespace tintwright::app {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "capture/picture_box.h"
 #include "capture/screen_cap.h"
-#include "main_window/capture_ok.h"
-#include "main_window/headless_form.h"
+#include "panels/capture_ok.h"
+#include "panels/headless_form.h"
 #include "platform/x11/x11_screen_source.h"
 #include "tests/capture/x_screen_tools.h"
 #include "tests/support/scripted_message_box.h"

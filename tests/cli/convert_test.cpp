@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "main_window/command_messages.h"
+#include "panels/command_messages.h"
 
 namespace tintwright::cli {
 namespace {

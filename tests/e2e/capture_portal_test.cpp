@@ -18,7 +18,7 @@
 
 #include "capture/picture_box.h"
 #include "capture/screen_cap.h"
-#include "main_window/qt/main_form.h"
+#include "main_window/main_form.h"
 #include "tests/e2e/e2e_program.h"
 #include "tests/support/portal_fixture.h"
 #include "tests/support/private_folders.h"

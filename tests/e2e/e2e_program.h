@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "main_window/qt/main_form.h"
+#include "main_window/main_form.h"
 #include "platform/qt/qt_color_dialog.h"
 #include "platform/qt/qt_window_order.h"
 #include "platform/session/session_screen_source.h"

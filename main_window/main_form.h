@@ -1,0 +1,96 @@
+#pragma once
+// The main window: seven model panels, the preview swatch, the numeric style and color slot
+// choices, Always on Top, About and Exit. Every color command runs the Qt-free handlers on the
+// window's widgets through the command guard, so the window behaves exactly as the headless
+// form does. Its services come from outside: the program passes the Qt ones, tests scripted ones.
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "capture/screen_cap.h"
+#include "engine/color_slots.h"
+#include "panels/color_state.h"
+#include "panels/panel_table.h"
+#include "platform/color_dialog.h"
+#include "platform/message_box.h"
+#include "platform/screen_source.h"
+#include "platform/window_order.h"
+
+class QCheckBox;
+class QPushButton;
+class QRadioButton;
+
+namespace tintwright {
+
+class PreviewSwatch;
+class WidgetForm;
+
+struct MainFormServices {
+    platform::MessageBox& messages;
+    platform::WindowOrder& windowOrder;
+    platform::ColorDialog& colorDialog;
+    platform::ScreenSource& screen;
+};
+
+class MainForm : public QWidget {
+    Q_OBJECT
+  public:
+    // Builds the window and runs its start-up: caption, slots, custom colors, every panel and
+    // the preview filled from black, and a place in the middle of the screen. Not yet shown.
+    explicit MainForm(MainFormServices services);
+    ~MainForm() override;
+
+    // The control named as in the window's table ("TRGB(0)", "Command2", ...), or null.
+    QWidget* Control(std::string_view name) const;
+
+    PanelForm& Panels();
+    const PanelForm& Panels() const;
+    const ColorSlots& Slots() const { return slots_; }
+    const platform::CustomColors& CustomColorArray() const { return customColors_; }
+    // The capture window while it exists (shown or hidden), else null.
+    ScreenCap* CaptureWindow() const { return capture_.data(); }
+
+  protected:
+    // The closing confirmation, whenever the window is about to close.
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void BuildControls();
+    void WireEvents();
+    ColorState Colors();  // the widgets seen as a form, and the slots
+
+    // The window's own handlers, named as its other handlers are, after the control and event;
+    // a control whose name says nothing (Command1, Command2) gives its handler what it does.
+    // The Click of either element of NumberStyle or ColorOption: the group's switch, guarded,
+    // when the click has moved the selection.
+    void OptionGroup_Click(OptionGroup group, int index);
+    void CapButton_Click();  // "Grab...": shows the capture window, made at its first use
+    void OnTop_Click(bool checked);
+    void About_Click();  // Command2
+    void Exit_Click();   // Command1
+    void CloseCaptureWindow();
+
+    MainFormServices services_;
+    ColorSlots slots_{};
+    platform::CustomColors customColors_{};
+    std::unique_ptr<WidgetForm> form_;
+    // The controls wired by hand, kept as they are made; their object names are in the layout.
+    std::array<QPushButton*, kPanelCount> translateButtons_{};  // by panel: ComputeRGB ...
+    std::array<std::array<QRadioButton*, 2>, 2> options_{};     // by OptionGroup, then element
+    QPushButton* grabButton_ = nullptr;                         // CapButton
+    QPushButton* pickButton_ = nullptr;                         // PickColor
+    QCheckBox* onTopBox_ = nullptr;                             // OnTop
+    QPushButton* aboutButton_ = nullptr;                        // Command2
+    QPushButton* exitButton_ = nullptr;                         // Command1
+    PreviewSwatch* preview_ = nullptr;                          // Picture1
+    // The selection each option group's handler last saw: a click on the element already
+    // selected is no change and runs nothing.
+    std::array<int, 2> handledSelection_{0, 0};
+    // No parent: the capture window is a top-level window of its own.
+    QPointer<ScreenCap> capture_;
+};
+
+}  // namespace tintwright

@@ -1,0 +1,142 @@
+#include "main_window/preview_swatch.h"
+
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
+
+#include "platform/qt/qt_packed_color.h"
+#include "window_units/twips.h"
+
+namespace tintwright {
+
+namespace {
+
+// A twip coordinate lands in the pixel that holds it; the box's corners are both inside it,
+// as a filled box's are.
+int PixelOf(int twips) {
+    return twips >= 0 ? twips / kTwipsPerPixel : -((-twips + kTwipsPerPixel - 1) / kTwipsPerPixel);
+}
+
+}  // namespace
+
+PreviewSwatch::PreviewSwatch(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+    // A picture box takes the focus, by Tab and by a click, like the window's other controls.
+    setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
+}
+
+SwatchArea PreviewSwatch::InnerArea() const {
+    const QRect inner = contentsRect();
+    return {static_cast<float>(inner.width() * kTwipsPerPixel),
+            static_cast<float>(inner.height() * kTwipsPerPixel)};
+}
+
+void PreviewSwatch::Draw(const Swatch& swatch) {
+    swatch_ = swatch;
+    drawn_ = true;
+    Render();
+    update();
+}
+
+void PreviewSwatch::Render() {
+    image_ = QImage(contentsRect().size(), QImage::Format_RGB32);
+    if (!drawn_) {
+        image_.fill(palette().color(backgroundRole()));
+        return;
+    }
+    image_.fill(platform::ToQColor(swatch_.background));
+    const QRect box = QRect(QPoint(PixelOf(swatch_.x1), PixelOf(swatch_.y1)),
+                            QPoint(PixelOf(swatch_.x2), PixelOf(swatch_.y2)))
+                          .normalized();
+    QPainter painter(&image_);
+    painter.fillRect(box, platform::ToQColor(swatch_.box));
+}
+
+void PreviewSwatch::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    Render();
+}
+
+void PreviewSwatch::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.drawImage(contentsRect().topLeft(), image_);
+    if (hasFocus() || dropping_) {
+        // The focus frame, and the sign that a drag over it would drop, is the border itself in
+        // the highlight color: it covers no pixel of the swatch, where a style's focus rectangle
+        // would lie over the colors, or tint them.
+        painter.setClipRegion(QRegion(rect()).subtracted(QRegion(contentsRect())));
+        painter.fillRect(rect(), palette().color(QPalette::Highlight));
+    }
+}
+
+void PreviewSwatch::mousePressEvent(QMouseEvent* event) {
+    drag_.Pressed(*event);
+    QFrame::mousePressEvent(event);
+}
+
+void PreviewSwatch::mouseMoveEvent(QMouseEvent* event) {
+    if (offered_ && drag_.Moved(*this, *event, offered_())) return;
+    QFrame::mouseMoveEvent(event);
+}
+
+void PreviewSwatch::keyPressEvent(QKeyEvent* event) {
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    if (event->matches(QKeySequence::Copy) && offered_) {
+        clipboard.setMimeData(platform::NewColorMimeData(offered_()));
+    } else if (event->matches(QKeySequence::Paste)) {
+        if (const auto color = platform::ColorFromMimeData(clipboard.mimeData())) {
+            emit ColorTaken(*color);
+        }
+    } else {
+        QFrame::keyPressEvent(event);
+    }
+}
+
+std::optional<PackedColor> PreviewSwatch::Dropped(const QDropEvent& event) const {
+    // Its own color dropped back would go through the texts as whole bytes, which changes a color
+    // that is not: a drag that ends where it began changes nothing.
+    if (event.source() == this || !(event.possibleActions() & Qt::CopyAction)) return std::nullopt;
+    return platform::ColorFromMimeData(event.mimeData());
+}
+
+void PreviewSwatch::dragEnterEvent(QDragEnterEvent* event) {
+    if (!Dropped(*event)) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    ShowDropping(true);
+}
+
+void PreviewSwatch::dragLeaveEvent(QDragLeaveEvent* event) {
+    ShowDropping(false);
+    QFrame::dragLeaveEvent(event);
+}
+
+void PreviewSwatch::ShowDropping(bool dropping) {
+    dropping_ = dropping;
+    update();
+}
+
+void PreviewSwatch::dropEvent(QDropEvent* event) {
+    ShowDropping(false);
+    const std::optional<PackedColor> color = Dropped(*event);
+    if (!color) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    emit ColorTaken(*color);
+}
+
+}  // namespace tintwright

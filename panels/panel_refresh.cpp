@@ -1,0 +1,54 @@
+#include "panels/panel_refresh.h"
+
+#include <cstdint>
+
+#include "engine/number_text.h"
+#include "panels/panel_table.h"
+
+namespace tintwright {
+namespace {
+
+// The box sits between the quarter and three times the quarter, not three quarters: the
+// integer quotient is taken first.
+Swatch PreviewOf(const PanelForm& form, const ColorSlots& slots) {
+    const SwatchArea area = form.PreviewArea();
+    const std::int32_t w = RoundToInt32(static_cast<double>(area.width) - 5.0);
+    const std::int32_t h = RoundToInt32(static_cast<double>(area.height) - 5.0);
+    Swatch swatch;
+    swatch.background = PackColor(slots[kOuterSlot]);
+    swatch.box = PackColor(slots[kInnerSlot]);
+    swatch.x1 = w / 4;
+    swatch.y1 = h / 4;
+    swatch.x2 = 3 * swatch.x1;
+    swatch.y2 = 3 * swatch.y1;
+    return swatch;
+}
+
+}  // namespace
+
+void WriteRgbAndRefresh(ColorState state, const ColorTriple& rgb) {
+    state.WritePanel(FieldArray::TRGB, Numbers({rgb.r, rgb.g, rgb.b}), state.CurrentStyle());
+    ComputeRGB_Click(state);
+}
+
+void ComputeRGB_Click(ColorState state) {
+    const int active = state.ActiveSlot();
+    const NumericStyle style = state.CurrentStyle();
+
+    // Each channel is stored as soon as its text is read.
+    ColorTriple& slot = state.colorSlots[static_cast<std::size_t>(active)];
+    slot.r = state.ReadNumber(FieldArray::TRGB, 0, style);
+    slot.g = state.ReadNumber(FieldArray::TRGB, 1, style);
+    slot.b = state.ReadNumber(FieldArray::TRGB, 2, style);
+    const ColorTriple rgb = slot;
+
+    for (const PanelRow& panel : kPanels) {
+        if (panel.array != FieldArray::TRGB) {
+            state.WritePanel(panel.array, panel.fromRgb(rgb), style);
+        }
+    }
+
+    state.form.DrawPreview(PreviewOf(state.form, state.colorSlots));
+}
+
+}  // namespace tintwright
