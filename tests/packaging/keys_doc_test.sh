@@ -13,8 +13,10 @@ fail() { echo "FAIL: $*"; status=1; }
 # else the gesture as written.
 table=$(sed -n '/^## Keys and mouse$/,/^## /p' "$manual" | grep '^| ' | tail -n +2 | grep -v '^|---' |
     cut -d'|' -f2 | sed -E 's/^ +//; s/ +$//')
+tick='`'
 from_manual=$(while IFS= read -r cell; do
-    if [[ $cell == *'`'* ]]; then grep -oE '`[^`]+`' <<<"$cell" | tr -d '`'; else echo "$cell"; fi
+    if [[ $cell == *$tick* ]]; then grep -oE "${tick}[^${tick}]+${tick}" <<<"$cell" | tr -d "$tick"
+    else echo "$cell"; fi
 done <<<"$table" | sort -u)
 [ -n "$from_manual" ] || fail "$(basename "$manual") has no table under \"## Keys and mouse\""
 
