@@ -6,9 +6,6 @@
 
 namespace {
 
-// As long as the bench's other waits: far more than any window should take.
-constexpr qint64 kGiveUpMs = 5000;
-
 // The top bit of an event's type marks one that a client sent.
 constexpr std::uint8_t kSentEvent = 0x80;
 

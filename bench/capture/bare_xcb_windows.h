@@ -9,6 +9,10 @@
 #include <array>
 #include <functional>
 
+// How long the bench waits for a window to come or go before it gives up: far more than any
+// window should take.
+inline constexpr long long kGiveUpMs = 5000;
+
 struct BareXcbSize {
     int width = 0;
     int height = 0;

@@ -44,8 +44,6 @@ namespace {
 
 using tintwright::platform::ShmSegment;
 
-constexpr qint64 kGiveUpMs = 5000;
-
 xcb_connection_t* Connection() {
     return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
 }
