@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
-#include <QProcess>
 #include <QTest>
 #include <memory>
 #include <optional>
@@ -16,6 +15,7 @@
 
 #include "platform/x11/qt_connection.h"
 #include "platform/x11/x11_clipboard_reader.h"
+#include "tests/support/clipboard_owner_process.h"
 
 using namespace tintwright;
 using platform::PasteRefusal;
@@ -23,24 +23,7 @@ using platform::PasteResult;
 
 namespace {
 
-// Each wait on another process, or on the bound, gets this long on a loaded machine.
-constexpr int kWaitMs = 10000;
-
-// The owner's next line, once it has written one.
-QByteArray NextLine(QProcess& owner) {
-    const bool wrote = QTest::qWaitFor(
-        [&] { return owner.canReadLine() || owner.state() != QProcess::Running; }, kWaitMs);
-    return wrote ? owner.readLine() : QByteArray();
-}
-
-// A clipboard_owner of the mode, once it holds the clipboard.
-std::unique_ptr<QProcess> StartOwner(const QStringList& arguments) {
-    auto owner = std::make_unique<QProcess>();
-    owner->start(QStringLiteral(TINTWRIGHT_CLIPBOARD_OWNER), arguments);
-    if (!owner->waitForStarted(kWaitMs)) return nullptr;
-    if (NextLine(*owner) != "owner\n") return nullptr;
-    return owner;
-}
+constexpr int kWaitMs = testing::ClipboardOwnerProcess::kWaitMs;
 
 // A read's answer, and whether it came before ReadColor returned.
 struct Read {
@@ -88,14 +71,14 @@ class ClipboardReaderXvfbTest : public QObject {
     void answersFromTheEventLoop() {
         QFETCH(QStringList, owner);
         QFETCH(PasteResult, answer);
-        const std::unique_ptr<QProcess> process = StartOwner(owner);
-        QVERIFY(process);
+        testing::ClipboardOwnerProcess process;
+        QVERIFY(process.Start(owner));
         platform::X11ClipboardReader reader(platform::QtConnection());
         const Read read = ReadWith(reader);
         QVERIFY(!read.atOnce);
         QVERIFY2(read.answer.has_value(), "no answer within the bound");
         QCOMPARE(*read.answer, answer);
-        QCOMPARE(NextLine(*process), QByteArray("asked TARGETS\n"));
+        QCOMPARE(process.NextLine(), QByteArray("asked TARGETS\n"));
     }
 
     // The program's own clipboard, which Qt answers for from the same event loop; a color
@@ -122,8 +105,8 @@ class ClipboardReaderXvfbTest : public QObject {
 
     // A read asked for while one is pending takes its place: only the new one is answered.
     void aNewReadTakesThePendingOnesPlace() {
-        const std::unique_ptr<QProcess> process = StartOwner({"silent"});
-        QVERIFY(process);
+        testing::ClipboardOwnerProcess process;
+        QVERIFY(process.Start({"silent"}));
         platform::X11ClipboardReader reader(platform::QtConnection());
         bool firstAnswered = false;
         reader.ReadColor([&](PasteResult) { firstAnswered = true; });
