@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "engine/color_text.h"
 #include "platform/qt/qt_color_transfer.h"
@@ -33,23 +35,25 @@ xcb_atom_t Intern(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie)
 }  // namespace
 
 X11ClipboardReader::X11ClipboardReader(xcb_connection_t* connection) : connection_(connection) {
-    // The atoms in Atoms' order; the property is the reader's own.
-    constexpr std::array kNames = {"CLIPBOARD",
-                                   "TARGETS",
-                                   "INCR",
-                                   "TINTWRIGHT_PASTE",
-                                   "application/x-color",
-                                   "UTF8_STRING",
-                                   "text/plain;charset=utf-8",
-                                   "text/plain"};
-    std::array<xcb_intern_atom_cookie_t, kNames.size()> cookies{};
-    for (std::size_t i = 0; i < kNames.size(); ++i) {
-        cookies[i] = xcb_intern_atom(connection_, 0,
-                                     static_cast<std::uint16_t>(std::strlen(kNames[i])), kNames[i]);
+    // The property is the reader's own.
+    const std::pair<const char*, xcb_atom_t Atoms::*> names[] = {
+        {"CLIPBOARD", &Atoms::clipboard},
+        {"TARGETS", &Atoms::targets},
+        {"INCR", &Atoms::incr},
+        {"TINTWRIGHT_PASTE", &Atoms::property},
+        {"application/x-color", &Atoms::color},
+        {"UTF8_STRING", &Atoms::utf8},
+        {"text/plain;charset=utf-8", &Atoms::plainUtf8},
+        {"text/plain", &Atoms::plain},
+    };
+    std::vector<xcb_intern_atom_cookie_t> cookies;
+    for (const auto& [name, atom] : names) {
+        cookies.push_back(
+            xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name));
     }
-    std::array<xcb_atom_t, kNames.size()> atoms{};
-    for (std::size_t i = 0; i < kNames.size(); ++i) atoms[i] = Intern(connection_, cookies[i]);
-    atoms_ = {atoms[0], atoms[1], atoms[2], atoms[3], atoms[4], atoms[5], atoms[6], atoms[7]};
+    for (std::size_t i = 0; i < cookies.size(); ++i) {
+        atoms_.*names[i].second = Intern(connection_, cookies[i]);
+    }
     bound_.setSingleShot(true);
     QObject::connect(&bound_, &QTimer::timeout, &answers_,
                      [this] { Finish(PasteRefusal::NoAnswer); });
@@ -69,17 +73,18 @@ void X11ClipboardReader::ReadColor(Answer done) {
     xcb_create_window(connection_, 0, window_, screen->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
                       &events);
-    stage_ = Stage::Targets;
-    Ask(atoms_.targets);
+    // The requests name the server's time, not CurrentTime, as the ICCCM asks: a property
+    // appended nothing to tells it back in the PropertyNotify that follows.
+    stage_ = Stage::Time;
+    xcb_change_property(connection_, XCB_PROP_MODE_APPEND, window_, atoms_.property,
+                        XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_flush(connection_);
     bound_.start(kPasteWaitMs);
 }
 
 void X11ClipboardReader::Ask(xcb_atom_t target) {
     target_ = target;
-    // No event of the user's carries a server time here: the current time, which the ICCCM
-    // allows, and which no owner has refused.
-    xcb_convert_selection(connection_, window_, atoms_.clipboard, target, atoms_.property,
-                          XCB_CURRENT_TIME);
+    xcb_convert_selection(connection_, window_, atoms_.clipboard, target, atoms_.property, time_);
     xcb_flush(connection_);
 }
 
@@ -90,14 +95,22 @@ bool X11ClipboardReader::nativeEventFilter(const QByteArray& eventType, void* me
         case XCB_SELECTION_NOTIFY: {
             const auto& notify = *reinterpret_cast<const xcb_selection_notify_event_t*>(event);
             if (notify.requestor != window_) return false;
-            if (notify.target == target_ && stage_ != Stage::Pieces) Converted(notify);
+            const bool asked = stage_ == Stage::Targets || stage_ == Stage::Data;
+            if (asked && notify.target == target_) Converted(notify);
             return true;
         }
         case XCB_PROPERTY_NOTIFY: {
             const auto& change = *reinterpret_cast<const xcb_property_notify_event_t*>(event);
             if (change.window != window_) return false;
-            if (stage_ == Stage::Pieces && change.atom == atoms_.property &&
-                change.state == XCB_PROPERTY_NEW_VALUE) {
+            if (change.atom != atoms_.property || change.state != XCB_PROPERTY_NEW_VALUE) {
+                return true;
+            }
+            if (stage_ == Stage::Time) {
+                time_ = change.time;
+                xcb_delete_property(connection_, window_, atoms_.property);
+                stage_ = Stage::Targets;
+                Ask(atoms_.targets);
+            } else if (stage_ == Stage::Pieces) {
                 PieceWritten();
             }
             return true;

@@ -1,13 +1,13 @@
 #pragma once
 // The clipboard read from the X server without waiting on its owner, where Qt's own read blocks
 // the event loop (through up to three 5-second waits) when the owner never answers. The
-// selection is converted as the ICCCM has it: ConvertSelection names a property on a window of
-// the reader's own, the owner writes its data there and sends SelectionNotify; data too large
-// for one request come in an INCR transfer, one piece after another, each written once the last
-// is deleted. The owner is asked for its targets first, then for the best of them. The events
-// come through Qt's event loop on Qt's connection, so the window goes on meanwhile; a read not
-// over within its bound ends as NoAnswer, and one whose data are longer than any color text
-// ends as NoColor as soon as that shows.
+// selection is converted as the ICCCM has it: ConvertSelection, at the server's time, names a
+// property on a window of the reader's own, the owner writes its data there and sends
+// SelectionNotify; data too large for one request come in an INCR transfer, one piece after
+// another, each written once the last is deleted. The owner is asked for its targets first,
+// then for the best of them. The events come through Qt's event loop on Qt's connection, so the
+// window goes on meanwhile; a read not over within its bound ends as NoAnswer, and one whose
+// data are longer than any color text ends as NoColor as soon as that shows.
 
 #include <xcb/xcb.h>
 
@@ -33,6 +33,7 @@ class X11ClipboardReader final : public ClipboardReader, private QAbstractNative
   private:
     enum class Stage {
         Idle,
+        Time,     // waiting for the server's time
         Targets,  // asked for the owner's targets
         Data,     // asked for the data in the target chosen
         Pieces,   // taking an INCR transfer's pieces
@@ -61,7 +62,8 @@ class X11ClipboardReader final : public ClipboardReader, private QAbstractNative
     xcb_connection_t* connection_;
     Atoms atoms_{};
     Stage stage_ = Stage::Idle;
-    xcb_window_t window_ = XCB_NONE;  // the current read's, made for it alone
+    xcb_window_t window_ = XCB_NONE;           // the current read's, made for it alone
+    xcb_timestamp_t time_ = XCB_CURRENT_TIME;  // the server's, as the read began
     xcb_atom_t target_ = XCB_NONE;
     QByteArray pieces_;  // of an INCR transfer
     Answer done_;
