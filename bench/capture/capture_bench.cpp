@@ -135,8 +135,10 @@ class Bench {
         bareXcb_ =
             std::make_unique<BareXcbWindows>(std::array{DeviceSize(form_), DeviceSize(*cap_)});
         QString why;
-        segment_ = ShmSegment::Attach(Connection(), ShmSegment::Kind::MemoryFile,
-                                      static_cast<std::size_t>(desktop_.sizeInBytes()), why);
+        ShmSegment::Refuser refuser = ShmSegment::Refuser::Server;
+        segment_ =
+            ShmSegment::Attach(Connection(), ShmSegment::Kind::MemoryFile,
+                               static_cast<std::size_t>(desktop_.sizeInBytes()), why, refuser);
         if (segment_ == nullptr) {
             std::fprintf(stderr, "capture_bench: %s\n", qPrintable(why));
             std::exit(1);
