@@ -3,7 +3,7 @@
 #     . "$(dirname "$0")/common.sh"
 # It starts the test as every shell test does (tests/support/shell_test.sh: $scratch, removed at
 # the end with the jobs still running, and fail), and reads where the windows' controls are from
-# the file the build writes (TINTWRIGHT_PLACES, which the test sets; see tests/e2e/CMakeLists.txt):
+# the file the build writes (TINTWRIGHT_PLACES, which the test sets; see tests/support/CMakeLists.txt):
 #   at[WINDOW.NAME]="X Y"                    a control's centre: at[main.TRGB0], at[main.Command1]
 #                                            (Exit), at[capture.Command1] ("Grab Screen")
 #   rect[WINDOW.NAME]="LEFT TOP WIDTH HEIGHT"  its place; rect[main], rect[capture] the client areas

@@ -98,7 +98,7 @@ int Run() {
 
     std::cout << "# shellcheck shell=bash disable=SC2034\n"
                  "# Where the windows' controls are, written by the build from their layout tables "
-                 "(see\n# tests/e2e/control_places.cpp): do not edit.\n";
+                 "(see\n# tests/support/control_places.cpp): do not edit.\n";
     Print("at", places.centres);
     Print("rect", places.rects);
     return 0;
