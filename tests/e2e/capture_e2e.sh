@@ -21,10 +21,10 @@ on_top() {  # the window manager's stacking order names WINDOW last, that is on 
 # the box's border 2 pixels wide.
 known rect capture
 known rect capture.Grab
-read -r _ _ width height <<<"${rect[capture]}"
-client_area=${width}x$height
-read -r left top width height <<<"${rect[capture.Grab]}"
-picture=$((width - 4))x$((height - 4))+$((left + 2))+$((top + 2))
+read -r _ _ w h <<<"${rect[capture]}"
+client_area=${w}x$h
+read -r x y w h <<<"${rect[capture.Grab]}"
+picture=$((w - 4))x$((h - 4))+$((x + 2))+$((y + 2))
 
 # The capture window's client area as the screen shows it, into window.png; fails while the
 # window moves (a window manager settles a window it maps again) or is not painted yet.

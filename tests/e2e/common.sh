@@ -3,11 +3,13 @@
 #     . "$(dirname "$0")/common.sh"
 # It starts the test as every shell test does (tests/support/shell_test.sh: $scratch, removed at
 # the end with the jobs still running, and fail), and reads where the windows' controls are from
-# the file the build writes (TINTWRIGHT_PLACES, which the test sets; see tests/support/CMakeLists.txt):
-#   at[WINDOW.NAME]="X Y"                    a control's centre: at[main.TRGB0], at[main.Command1]
-#                                            (Exit), at[capture.Command1] ("Grab Screen")
-#   rect[WINDOW.NAME]="LEFT TOP WIDTH HEIGHT"  its place; rect[main], rect[capture] the client areas
-#   at[capture.Grab.bottom]                  a point near the bottom of the capture picture
+# the file the build writes, which TINTWRIGHT_PLACES names (a test sets it with
+# tintwright_places_for, tests/support/CMakeLists.txt):
+#   at[WINDOW.NAME]="X Y"                      a control's centre: at[main.TRGB0],
+#                                              at[main.Command1] (Exit), at[capture.Command1]
+#                                              ("Grab Screen")
+#   rect[WINDOW.NAME]="LEFT TOP WIDTH HEIGHT"  its place; rect[main], rect[capture] the windows'
+#   at[capture.Grab.bottom]                    a point near the bottom of the capture picture
 # in pixels of the window's client area at a scale of 1 (a script at another scale multiplies by
 # it). An element of a control array is keyed without its parentheses: TRGB(0) is TRGB0.
 

@@ -5,9 +5,8 @@
 // place plus its own, each turned into pixels on its own. Keys are the window ("main" or
 // "capture") and the control's object name, an array element's without its parentheses
 // ("main.TRGB0" for "TRGB(0)") so that a script needs no quoting:
-//   at[KEY]="X Y"                   the control's centre (halves dropped)
-//   rect[KEY]="LEFT TOP WIDTH HEIGHT" the control's place; rect[main] and rect[capture] the
-//   windows'
+//   at[KEY]="X Y"                      the control's centre (halves dropped)
+//   rect[KEY]="LEFT TOP WIDTH HEIGHT"  the control's place; rect[main], rect[capture] the windows'
 // and one point that is no centre, at[capture.Grab.bottom].
 
 #include <iostream>
