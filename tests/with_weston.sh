@@ -21,19 +21,13 @@ done
 : "${WESTON_BACKGROUND:=0xff2050a0}"
 export WESTON_BACKGROUND WESTON_SIZE=$size
 
-work=$(mktemp -d)
-# Only the jobs still running are signalled: the number of a process already waited for is soon
-# another process's on a busy machine, maybe another test's.
-cleanup() {
-    kill $(jobs -p) 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=support/shell_test.sh
+. "$(dirname "$0")/support/shell_test.sh"
+wait_for_jobs=1
 
 # weston wants its runtime folder private to its user.
-mkdir -m 0700 "$work/runtime"
-cat >"$work/weston.ini" <<INI
+mkdir -m 0700 "$scratch/runtime"
+cat >"$scratch/weston.ini" <<INI
 [core]
 idle-time=0
 [shell]
@@ -45,19 +39,19 @@ close-animation=none
 startup-animation=none
 focus-animation=none
 INI
-XDG_RUNTIME_DIR="$work/runtime" weston --backend=headless-backend.so --use-pixman --debug \
-    --socket=wayland-test --width="${size%x*}" --height="${size#*x}" --config="$work/weston.ini" \
-    >"$work/weston.log" 2>&1 &
+XDG_RUNTIME_DIR="$scratch/runtime" weston --backend=headless-backend.so --use-pixman --debug \
+    --socket=wayland-test --width="${size%x*}" --height="${size#*x}" --config="$scratch/weston.ini" \
+    >"$scratch/weston.log" 2>&1 &
 pid=$!
 # Up to 30 s to start (a loaded machine), in looks 50 ms apart.
 for _ in $(seq 600); do
-    [ -S "$work/runtime/wayland-test" ] && break
+    [ -S "$scratch/runtime/wayland-test" ] && break
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.05
 done
-[ -S "$work/runtime/wayland-test" ] ||
-    { cat "$work/weston.log" >&2; echo "with_weston.sh: weston did not start" >&2; exit 1; }
-export XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=wayland-test
+[ -S "$scratch/runtime/wayland-test" ] ||
+    { cat "$scratch/weston.log" >&2; echo "with_weston.sh: weston did not start" >&2; exit 1; }
+export XDG_RUNTIME_DIR="$scratch/runtime" WAYLAND_DISPLAY=wayland-test
 unset DISPLAY QT_QPA_PLATFORM
 
 "$@"

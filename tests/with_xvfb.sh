@@ -39,33 +39,27 @@ done
     exit 2
 }
 
-work=$(mktemp -d)
-# Only the jobs still running are signalled: the number of a process already waited for is soon
-# another process's on a busy machine, maybe another test's.
-cleanup() {
-    kill $(jobs -p) 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=support/shell_test.sh
+. "$(dirname "$0")/support/shell_test.sh"
+wait_for_jobs=1
 # Run without a runtime folder, Qt makes /tmp/runtime-$USER and leaves it: where the caller names
 # none, the run's own.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    mkdir -m 700 "$work/runtime"
-    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -m 700 "$scratch/runtime"
+    export XDG_RUNTIME_DIR=$scratch/runtime
 fi
 
-exec {fd}>"$work/display"
+exec {fd}>"$scratch/display"
 listen=(-nolisten tcp)
 [ $tcp -eq 0 ] || listen=(-listen tcp)
-Xvfb -displayfd "$fd" -screen 0 "${size}x${depth}" "${listen[@]}" -noreset >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd "$fd" -screen 0 "${size}x${depth}" "${listen[@]}" -noreset >"$scratch/xvfb.log" 2>&1 &
 # Each part gets up to 30 s to start (a loaded machine), in looks 50 ms apart.
 for _ in $(seq 600); do
-    [ -s "$work/display" ] && break
+    [ -s "$scratch/display" ] && break
     sleep 0.05
 done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "with_xvfb.sh: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+[ -s "$scratch/display" ] || { cat "$scratch/xvfb.log" >&2; echo "with_xvfb.sh: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$scratch/display")"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 # xrandr wants a physical size too: any will do, a quarter of a millimetre a pixel.
@@ -78,8 +72,8 @@ for monitor in "${monitors[@]}"; do
     height=${rest%%+*}
     place=${rest#"$height"}
     xrandr --setmonitor "$name" "$width/$((width / 4))x$height/$((height / 4))$place" "$output" \
-        >"$work/xrandr.log" 2>&1 || {
-        cat "$work/xrandr.log" >&2
+        >"$scratch/xrandr.log" 2>&1 || {
+        cat "$scratch/xrandr.log" >&2
         echo "with_xvfb.sh: cannot make monitor $monitor" >&2
         exit 1
     }
@@ -87,14 +81,14 @@ for monitor in "${monitors[@]}"; do
 done
 
 if [ $wm -eq 1 ]; then
-    HOME="$work" openbox --sm-disable >"$work/wm.log" 2>&1 &
+    HOME="$scratch" openbox --sm-disable >"$scratch/wm.log" 2>&1 &
     # The window manager is up once it has set its supporting-window property on the root.
     wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
     for _ in $(seq 600); do
         wm_up && break
         sleep 0.05
     done
-    wm_up || { cat "$work/wm.log" >&2; echo "with_xvfb.sh: openbox did not start" >&2; exit 1; }
+    wm_up || { cat "$scratch/wm.log" >&2; echo "with_xvfb.sh: openbox did not start" >&2; exit 1; }
 fi
 
 # Only the command goes over TCP: the tools above and the window manager are local as on a desktop.

@@ -23,22 +23,20 @@ if [ "${CAPTURE_MEMORY_INSIDE:-}" != 1 ]; then
 fi
 
 settle=0.5  # seconds for the program to go quiet before its memory is read
-scratch=$(mktemp -d)
-pid=
-cleanup() {
-    [ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+# The controls' places, as the build wrote them.
+export TINTWRIGHT_PLACES=${TINTWRIGHT_PLACES:-$build/tests/support/places.sh}
+# shellcheck source=../../tests/e2e/common.sh
+. "$here/../../tests/e2e/common.sh"  # $scratch, fail, poll, client_origin, viewable, click_on
+end_jobs_with=KILL
 mkdir -m 700 "$scratch/home" "$scratch/runtime"
 
-# shellcheck source=../../tests/e2e/common.sh
-. "$here/../../tests/e2e/common.sh"  # fail, poll, client_origin, viewable, click_on
-# The middle of the picture (its inside starts 2 pixels in from the box's corner at 162, 5).
+# The middle of the picture.
+known at capture.Grab
 picture_is() {
-    local ox oy
+    local ox oy cx cy
     read -r ox oy < <(client_origin "$capture")
-    [ "$(import -window root -crop "1x1+$((ox + 364))+$((oy + 157))" -depth 8 -format '%[hex:p{0,0}]' \
+    read -r cx cy <<<"${at[capture.Grab]}"
+    [ "$(import -window root -crop "1x1+$((ox + cx))+$((oy + cy))" -depth 8 -format '%[hex:p{0,0}]' \
         info:)" = "${1^^}" ]
 }
 memory() {  # LABEL: the program's resident set, its peak, and the shared memory in it, in MiB
@@ -56,7 +54,7 @@ pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tintwright v1\.02$' | head -n1)
 [ -n "$window" ] || fail "no main window"
 memory "at start"
-click_on "$window" CapButton
+click_on "$window" main.CapButton
 capture=$(timeout 20 xdotool search --sync --onlyvisible --name '^Screen Capture$' | head -n1)
 [ -n "$capture" ] || fail "Grab... showed no capture window"
 poll 10 viewable "$capture" || fail "the capture window is not on the screen"
@@ -65,7 +63,7 @@ colors=(336699 993366 669933 123456 654321 abcdef fedcba 13579b)
 for ((grab = 1; grab <= grabs; grab++)); do
     color=${colors[$(((grab - 1) % ${#colors[@]}))]}
     xsetroot -solid "#$color"
-    click_on "$capture" GrabScreen
+    click_on "$capture" capture.Command1
     poll 30 viewable "$capture" || fail "the capture window stayed hidden"
     poll 30 picture_is "$color" || fail "grab $grab: the picture is not the #$color backdrop"
     memory "after grab $grab"

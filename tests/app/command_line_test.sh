@@ -6,13 +6,9 @@
 set -u
 program=$1
 page=$2
-failures=0
-fail() {
-    echo "$*"
-    failures=$((failures + 1))
-}
-scratch=$(mktemp -d) || exit 1
-trap 'rm -rf "$scratch"' EXIT
+# shellcheck source=../support/shell_test.sh
+. "$(dirname "$0")/../support/shell_test.sh"
+keep_going=1
 mkdir -m 700 "$scratch/runtime"  # where no compositor listens
 
 run() {  # the program's arguments; its status in $status, its output in $out and $err
@@ -69,5 +65,3 @@ page_options=$(sed -n '/^\.SH OPTIONS/,/^\.SH /{/^\.TP/{n;p}}' "$page" |
 [ -n "$help_options" ] && [ "$help_options" = "$page_options" ] ||
     fail "Qt's options differ between --help and the manual page:
 $(diff <(echo "$help_options") <(echo "$page_options"))"
-
-[ "$failures" -eq 0 ]

@@ -3,11 +3,9 @@
 # that with_xvfb.sh started, and the window appears there. Argument: the program.
 set -u
 program=$1
+# shellcheck source=../e2e/common.sh
 source "$(dirname "$0")/../e2e/common.sh"
 display=$DISPLAY
-scratch=$(mktemp -d) || exit 1
-pid=
-trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; rm -rf "$scratch"' EXIT
 mkdir -m 700 "$scratch/runtime"
 
 # No session bus: the window needs none to open.
@@ -18,5 +16,4 @@ shown() { DISPLAY=$display xdotool search --onlyvisible --name '^Tintwright' >/d
 poll 30 shown || fail "no window on $display: $(cat "$scratch/err")"
 kill -TERM "$pid"
 wait "$pid"
-pid=
 echo "PASS: the window opened on the display named by -display"

@@ -5,11 +5,9 @@
 set -u
 convert=$1
 build=$2
-failures=0
-fail() {
-    echo "$*"
-    failures=$((failures + 1))
-}
+# shellcheck source=../support/shell_test.sh
+. "$(dirname "$0")/../support/shell_test.sh"
+keep_going=1
 
 # Reads one answer (the seven report lines and the empty line) from fd $1, within 10 s, into
 # `answer`, one line a field.
@@ -100,5 +98,3 @@ if [ "$build" = plain ]; then
 else
     echo "out of memory: left to the plain build (a sanitizer's allocator aborts instead of throwing)"
 fi
-
-[ "$failures" -eq 0 ]

@@ -5,13 +5,9 @@
 # terminal of its own. Argument: the program.
 set -u
 convert=$1
-failures=0
-fail() {
-    echo "$*"
-    failures=$((failures + 1))
-}
-scratch=$(mktemp -d) || exit 1
-trap 'rm -rf "$scratch"' EXIT
+# shellcheck source=../support/shell_test.sh
+. "$(dirname "$0")/../support/shell_test.sh"
+keep_going=1
 
 hint="tintwright-convert: reading conversions from the terminal, one a line (PANEL and its TEXTs separated by tabs); press Ctrl+D at the start of a line to end"
 line=$'rgb\t1\t0\t0'
@@ -43,5 +39,3 @@ for args in "rgb 1 0 0" "--help"; do
     [ "$(cat "$scratch/status")" -eq 0 ] || fail "terminal $args: exit status $(cat "$scratch/status")"
     [ ! -s "$scratch/err" ] || fail "terminal $args: standard error: $(cat "$scratch/err")"
 done
-
-[ "$failures" -eq 0 ]

@@ -9,22 +9,15 @@
 set -euo pipefail
 program=$1
 
-scratch=$(mktemp -d)
-pids=()
-# Only the jobs still running are signalled: the number of a process already waited for is soon
-# another process's on a busy machine, maybe another test's.
-cleanup() {
-    kill -KILL $(jobs -p) 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"
+end_jobs_with=KILL
+pids=()
 
-point() {  # WINDOW CONTROL: the control's middle on the screen
+point() {  # WINDOW KEY: a point of `at`, a control's centre, on the screen
     local ox oy cx cy
     read -r ox oy < <(client_origin "$1")
+    known at "$2"
     read -r cx cy <<<"${at[$2]}"
     echo $((ox + cx)) $((oy + cy))
 }
@@ -38,7 +31,12 @@ pixel() {  # WINDOW X Y
 }
 # The middle of the preview's top border, which turns to the highlight color while a drag that
 # it would take is over it.
-preview_border() { pixel "$1" $((393 + 60)) 186; }
+preview_border() {
+    local left top width
+    known rect main.Picture1
+    read -r left top width _ <<<"${rect[main.Picture1]}"
+    pixel "$1" $((left + width / 2)) "$top"
+}
 border_changed() { [ "$(preview_border "$1")" != "$2" ]; }
 # The dragging window sends the target one position at a time and may pass over the last move
 # while it waits for the answer to the one before: each try moves the pointer within the target
@@ -52,12 +50,12 @@ nudged_until_taken() {  # X Y TO_WINDOW BORDER_BEFORE
 # The left button pressed on a control, the pointer taken past Qt's drag distance and across the
 # screen in steps onto the other window's preview, and released there once the preview shows that
 # it takes the drop: by then it has told the dragging window so, and the release drops.
-drag_to_preview() {  # FROM_WINDOW FROM_CONTROL TO_WINDOW
+drag_to_preview() {  # FROM_WINDOW FROM_KEY TO_WINDOW
     local x y tx ty i before
     focus "$1"
     before=$(preview_border "$3")
     read -r x y < <(point "$1" "$2")
-    read -r tx ty < <(point "$3" Picture1)
+    read -r tx ty < <(point "$3" main.Picture1)
     xdotool mousemove "$x" "$y" mousedown 1
     for i in 4 8 16 32; do xdotool mousemove $((x + i)) $((y + i)); done
     for i in 1 2 3 4 5 6 7 8; do
@@ -76,17 +74,18 @@ clipboard_offers() {
 paste_into() {  # WINDOW TEXT: TEXT on the clipboard, then Ctrl+V on the window's preview
     printf '%s' "$2" | xclip -selection clipboard -i
     poll 5 clipboard_is "$2" || fail "xclip did not take the clipboard"
-    click_on "$1" Picture1
+    click_on "$1" main.Picture1
     xdotool key --clearmodifiers ctrl+v
 }
-shows() {  # WINDOW CONTROL RRGGBB: the screen's pixel at the control's middle is that color
+shows() {  # WINDOW KEY RRGGBB: the screen's pixel at that point of `at` is that color
     local cx cy
+    known at "$2"
     read -r cx cy <<<"${at[$2]}"
     [ "$(pixel "$1" "$cx" "$cy")" = "#$3" ]
 }
 # A click on the picture picks its color; one that lands while the copy is still being made
 # picks nothing, so the click is repeated until the swatch shows the color.
-picked() { click_on "$capture" Picture && shows "$capture" ColorLabel1 "$1"; }
+picked() { click_on "$capture" capture.Grab.bottom && shows "$capture" capture.ColorLabel1 "$1"; }
 at_place() { [ "$(client_origin "$1" | cut -d' ' -f1)" -ge "$2" ]; }
 
 # A copy of the program with its own home; its process goes to pids, its main window to window.
@@ -109,17 +108,17 @@ xdotool windowmove "$one" 20 40 windowmove "$two" 650 40
 poll 10 at_place "$two" 600 || fail "the second window did not move aside"
 poll 10 viewable "$one" || fail "the first window is not on the screen"
 
-click_on "$one" THTML0
+click_on "$one" main.THTML0
 xdotool type --delay 30 '#FF8000'
-click_on "$one" ComputeHTML
-expect_field "$one" THTML0 "#FF8000"
-drag_to_preview "$one" Picture1 "$two"
-expect_field "$two" THTML0 "#FF8000"
-expect_field "$two" TRGB1 "0.502"
+click_on "$one" main.ComputeHTML
+expect_field "$one" main.THTML0 "#FF8000"
+drag_to_preview "$one" main.Picture1 "$two"
+expect_field "$two" main.THTML0 "#FF8000"
+expect_field "$two" main.TRGB1 "0.502"
 echo "a drag from one copy's preview sets the other's active slot"
 
 xclip -selection clipboard -i /dev/null
-click_on "$one" Picture1
+click_on "$one" main.Picture1
 xdotool key --clearmodifiers ctrl+c
 poll 10 clipboard_is "#FF8000" || fail "Ctrl+C on the preview did not copy #FF8000"
 # The text alone: a program that reads the clipboard's application/x-color as bytes would paste
@@ -128,24 +127,24 @@ poll 10 clipboard_is "#FF8000" || fail "Ctrl+C on the preview did not copy #FF80
 echo "Ctrl+C on the preview copies the text #FF8000 alone, read by xclip while the program runs"
 
 paste_into "$two" "  336699 "
-expect_field "$two" THTML0 "#336699"
+expect_field "$two" main.THTML0 "#336699"
 # A text that is no color changes nothing. The field is read after the paste's keys, which the
 # window handles in their order, so it reads what the paste left.
 paste_into "$two" "orange"
-expect_field "$two" THTML0 "#336699"
+expect_field "$two" main.THTML0 "#336699"
 echo "Ctrl+V on the preview takes a color text, and nothing else"
 
 xsetroot -solid "#123456"
-click_on "$one" CapButton
+click_on "$one" main.CapButton
 capture=$(capture_window_of "${pids[0]}")
 [ -n "$capture" ] || fail "Grab... showed no capture window"
 # Below both main windows, so that neither preview is covered.
 xdotool windowmove "$capture" 600 600
 poll 10 at_place "$capture" 550 || fail "the capture window did not move"
-click_on "$capture" GrabScreen
+click_on "$capture" capture.Command1
 poll 10 picked 123456 || fail "the picked swatch does not show the backdrop's #123456"
-drag_to_preview "$capture" ColorLabel1 "$one"
-expect_field "$one" THTML0 "#123456"
+drag_to_preview "$capture" capture.ColorLabel1 "$one"
+expect_field "$one" main.THTML0 "#123456"
 echo "a drag from the capture window's picked swatch sets the preview's slot"
 
 # SIGTERM ends each copy at once, without the closing question: status 128 + 15.

@@ -1,6 +1,30 @@
-# Helpers the end-to-end scripts share; sourced, not run.
+# shellcheck shell=bash
+# Helpers the end-to-end scripts share; sourced, not run, first thing after the script's options:
+#     . "$(dirname "$0")/common.sh"
+# It starts the test as every shell test does (tests/support/shell_test.sh: $scratch, removed at
+# the end with the jobs still running, and fail), and reads where the windows' controls are from
+# the file the build writes, which TINTWRIGHT_PLACES names (a test sets it with
+# tintwright_places_for, tests/support/CMakeLists.txt):
+#   at[WINDOW.NAME]="X Y"                      a control's centre: at[main.TRGB0],
+#                                              at[main.Command1] (Exit), at[capture.Command1]
+#                                              ("Grab Screen")
+#   rect[WINDOW.NAME]="LEFT TOP WIDTH HEIGHT"  its place; rect[main], rect[capture] the windows'
+#   at[capture.Grab.bottom]                    a point near the bottom of the capture picture
+# in pixels of the window's client area at a scale of 1 (a script at another scale multiplies by
+# it). An element of a control array is keyed without its parentheses: TRGB(0) is TRGB0.
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=../support/shell_test.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../support/shell_test.sh"
+declare -A at=() rect=()
+if [ -n "${TINTWRIGHT_PLACES:-}" ]; then
+    # shellcheck source=/dev/null
+    . "$TINTWRIGHT_PLACES" || fail "cannot read the controls' places from $TINTWRIGHT_PLACES"
+fi
+known() {  # ARRAY KEY: fails the test where the build wrote no such place
+    local -n places=$1
+    [ -n "${places[$2]:-}" ] ||
+        fail "no place for $2 in $1 (TINTWRIGHT_PLACES names ${TINTWRIGHT_PLACES:-no file})"
+}
 
 poll() {  # SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds or the time is up
     local tries=$(($1 * 10))
@@ -23,30 +47,6 @@ focus() {
     poll 10 is_active "$1" || fail "window $1 never got the focus"
 }
 
-# Controls by their place in the windows' tables, in pixels of the client area: a frame's corner
-# plus the control's corner, then the middle of the control. Each is named as its window names
-# it, but for the two called Command1: the main window's Exit and the capture window's
-# GrabScreen (and the capture window's picture, Grab, is Picture here).
-declare -A at=(
-    [TRGB0]="$((8 + 48 + 28)) $((8 + 32 + 9))"
-    [TRGB1]="$((8 + 48 + 28)) $((8 + 56 + 9))"
-    [TRGB2]="$((8 + 48 + 28)) $((8 + 80 + 9))"
-    [ComputeRGB]="$((8 + 35 + 30)) $((8 + 109 + 11))"
-    [THSV0]="$((136 + 45 + 28)) $((8 + 32 + 9))"
-    [THTML0]="$((392 + 53 + 28)) $((8 + 32 + 9))"
-    [ComputeHTML]="$((392 + 34 + 30)) $((8 + 109 + 11))"
-    [CapButton]="$((8 + 8 + 25)) $((8 + 137 + 11))"
-    [PickColor]="$((8 + 64 + 25)) $((8 + 137 + 11))"
-    [OnTop]="$((136 + 8 + 20)) $((350 + 20 + 6))"
-    [Picture1]="$((393 + 60)) $((186 + 48))"
-    [Exit]="$((393 + 60)) $((392 + 16))"
-    # The capture window's: "Grab Screen", a point near the bottom of the picture (where the
-    # screen shows only the backdrop) and the picked color's swatch.
-    [GrabScreen]="$((44 + 37)) $((15 + 20))"
-    [Picture]="$((164 + 200)) $((7 + 290))"
-    [ColorLabel1]="$((21 + 26)) $((188 + 19))"
-)
-
 client_origin() {  # WINDOW: the client area's top-left corner on the screen
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
                              END {print x, y}'
@@ -64,8 +64,9 @@ click_at() {
     xdotool mousemove $((ox + $2)) $((oy + $3)) click --repeat "${4:-1}" --delay 1 1
 }
 
-click_on() {  # WINDOW CONTROL [REPEAT]: a click in the middle of a control of `at`
+click_on() {  # WINDOW KEY [REPEAT]: a click at a point of `at`, a control's centre
     local cx cy
+    known at "$2"
     read -r cx cy <<<"${at[$2]}"
     click_at "$1" "$cx" "$cy" "${3:-1}"
 }

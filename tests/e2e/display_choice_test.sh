@@ -7,18 +7,9 @@
 set -euo pipefail
 program=$1
 
-scratch=$(mktemp -d)
-# Only the jobs still running are signalled: the number of a process already waited for is soon
-# another process's on a busy machine, maybe another test's.
-cleanup() {
-    kill $(jobs -p) 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-mkdir -m 700 "$scratch/runtime" "$scratch/home"
-
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"
+mkdir -m 700 "$scratch/runtime" "$scratch/home"
 
 XDG_RUNTIME_DIR=$scratch/runtime weston --backend=headless-backend.so --use-pixman \
     --socket=compositor >"$scratch/weston.log" 2>&1 &

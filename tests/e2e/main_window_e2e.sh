@@ -13,18 +13,9 @@ set -euo pipefail
 program=$1
 bus=$2
 
-scratch=$(mktemp -d)
-# Only the jobs still running are signalled: the number of a process already waited for is soon
-# another process's on a busy machine, maybe another test's.
-cleanup() {
-    kill $(jobs -p) 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-mkdir -m 700 "$scratch/home" "$scratch/runtime"
-
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"
+mkdir -m 700 "$scratch/home" "$scratch/runtime"
 
 type_into() {
     click_on "$window" "$1"
@@ -102,28 +93,28 @@ maximized() { window_state | grep -q MAXIMIZED; }
 ! poll 1 maximized || fail "a maximize request was granted"
 [ "$(client_size)" = 521x429 ] || fail "a maximize request resized the window to $(client_size)"
 
-expect_field "$window" TRGB0 "0.0"
-expect_field "$window" THTML0 "#000000"
+expect_field "$window" main.TRGB0 "0.0"
+expect_field "$window" main.THTML0 "#000000"
 
-type_into TRGB0 "0.2"
-type_into TRGB1 "0.4"
-type_into TRGB2 "0.6"
-click_on "$window" ComputeRGB
-expect_field "$window" THSV0 "210.0"
-expect_field "$window" THTML0 "#336699"
-expect_field "$window" TRGB1 "0.4"
+type_into main.TRGB0 "0.2"
+type_into main.TRGB1 "0.4"
+type_into main.TRGB2 "0.6"
+click_on "$window" main.ComputeRGB
+expect_field "$window" main.THSV0 "210.0"
+expect_field "$window" main.THTML0 "#336699"
+expect_field "$window" main.TRGB1 "0.4"
 
-type_into THTML0 "#FF8000"
-click_on "$window" ComputeHTML
-expect_field "$window" TRGB0 "1.0"
-expect_field "$window" TRGB1 "0.502"
+type_into main.THTML0 "#FF8000"
+click_on "$window" main.ComputeHTML
+expect_field "$window" main.TRGB0 "1.0"
+expect_field "$window" main.TRGB1 "0.502"
 echo "translates work"
 
 before=$(client_origin "$window")
-click_on "$window" OnTop
+click_on "$window" main.OnTop
 poll 10 above || fail "Always on Top is not in _NET_WM_STATE"
 [ "$(client_origin "$window")" = "$before" ] || fail "Always on Top moved the window"
-click_on "$window" OnTop
+click_on "$window" main.OnTop
 poll 10 not_above || fail "clearing Always on Top left _NET_WM_STATE_ABOVE"
 echo "always on top works"
 

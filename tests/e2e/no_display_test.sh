@@ -4,13 +4,13 @@
 #   no_display_test.sh PATH/TO/tintwright
 set -uo pipefail
 program=$1
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# shellcheck source=../support/shell_test.sh
+. "$(dirname "$0")/../support/shell_test.sh"
 mkdir -m 700 "$scratch/runtime"  # a runtime folder where no compositor listens
 
 # A display number no X server here uses: its socket does not exist.
 dead=":$((5000 + RANDOM % 1000))"
-[ ! -e "/tmp/.X11-unix/X${dead#:}" ] || { echo "FAIL: display $dead is in use"; exit 1; }
+[ ! -e "/tmp/.X11-unix/X${dead#:}" ] || fail "display $dead is in use"
 
 # expect 'VARIABLE=VALUE ...' MESSAGE-TAIL: runs the program with only those display settings.
 expect() {
@@ -19,10 +19,10 @@ expect() {
     env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
         XDG_RUNTIME_DIR="$scratch/runtime" $settings "$program" 2>"$scratch/err" >/dev/null
     rc=$?
-    [ "$rc" -eq 1 ] || { echo "FAIL: exit status $rc with '$settings':"; cat "$scratch/err"; exit 1; }
-    [ "$(wc -l <"$scratch/err")" -eq 1 ] || { echo "FAIL: not one line with '$settings':"; cat "$scratch/err"; exit 1; }
+    [ "$rc" -eq 1 ] || fail "exit status $rc with '$settings': $(cat "$scratch/err")"
+    [ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "not one line with '$settings': $(cat "$scratch/err")"
     grep -qxF "tintwright: no display: $tail" "$scratch/err" ||
-        { echo "FAIL: unclear message with '$settings':"; cat "$scratch/err"; exit 1; }
+        fail "unclear message with '$settings': $(cat "$scratch/err")"
     echo "PASS ($settings): $(cat "$scratch/err")"
 }
 

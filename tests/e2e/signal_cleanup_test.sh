@@ -19,17 +19,9 @@ set -euo pipefail
 program=$1
 stand_in=$2
 
-scratch=$(mktemp -d)
-# Only the jobs still running are signalled: the number of a process already waited for is soon
-# another process's on a busy machine, maybe another test's.
-cleanup() {
-    kill -KILL $(jobs -p) 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"
+end_jobs_with=KILL
 
 # The folders each run names: its temporary folder, home and runtime folder.
 tmp=$scratch/tmp
@@ -52,7 +44,7 @@ settings_folders() {
 }
 count_settings_folders() { [ "$(settings_folders | wc -l)" -eq "$1" ]; }
 
-click_pick() { click_on "$window" PickColor; }
+click_pick() { click_on "$window" main.PickColor; }
 pick_color() {
     click_pick
     poll 10 dialog_shown || fail "$case: Pick... opened no dialog"
@@ -194,10 +186,10 @@ env --default-signal -u WAYLAND_DISPLAY "$mark" QT_QPA_PLATFORM=xcb XDG_SESSION_
     "$program" 2>"$scratch/stderr" &
 pid=$!
 main_window
-click_on "$window" CapButton
+click_on "$window" main.CapButton
 capture=$(capture_window_of "$pid")
 [ -n "$capture" ] || fail "$case: Grab... showed no capture window"
-click_on "$capture" GrabScreen
+click_on "$capture" capture.Command1
 poll 20 grep -q '^terminated ' "$portal/said" ||
     fail "$case: the stand-in did not send SIGTERM: $(cat "$portal/said")"
 ended_leaving_nothing 143

@@ -5,8 +5,8 @@
 #   changelog_check_test.sh SOURCE_DIR
 set -euo pipefail
 source=$1
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# shellcheck source=../support/shell_test.sh
+. "$(dirname "$0")/../support/shell_test.sh"
 
 entry() {  # VERSION TRAILER_DATE
     printf 'tintwright (%s) unstable; urgency=medium\n\n  * A change.\n\n' "$1"
@@ -19,10 +19,9 @@ check() {  # NAME EXPECTED_MESSAGE, with the changelog on standard input
     cp -r "$source/CMakeLists.txt" "$source/cmake" "$tree/"
     cat >"$tree/packaging/changelog"
     if cmake -S "$tree" -B "$tree/build" >"$tree/log" 2>&1; then
-        echo "FAIL: $1: configured"
-        exit 1
+        fail "$1: configured"
     fi
-    grep -qF "$2" "$tree/log" || { cat "$tree/log"; echo "FAIL: $1: not '$2'"; exit 1; }
+    grep -qF "$2" "$tree/log" || { cat "$tree/log"; fail "$1: not '$2'"; }
     echo "PASS: $1 stops the configure: $2"
 }
 

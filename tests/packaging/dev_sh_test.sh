@@ -8,13 +8,11 @@
 set -euo pipefail
 dev=$1
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# shellcheck source=../support/shell_test.sh
+. "$(dirname "$0")/../support/shell_test.sh"
 mkdir "$scratch/bin" "$scratch/tree"
 cp "$dev" "$scratch/tree/dev.sh"
 calls=$scratch/calls
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 stand_in() {  # NAME BODY
     printf '#!/usr/bin/env bash\ncalls=%q\n%s\n' "$calls" "$2" >"$scratch/bin/$1"
