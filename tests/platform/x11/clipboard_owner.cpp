@@ -115,7 +115,7 @@ int main(int argc, char* argv[]) {
                 Put(request.requestor, request.property, utf8, 8, text.size(), text.data());
                 Notify(request, request.property);
             } else if (mode == "incr" || mode == "incr-stall") {
-                const std::uint32_t length = mode == "incr" ? text.size() : 7;
+                const auto length = static_cast<std::uint32_t>(mode == "incr" ? text.size() : 7);
                 if (mode == "incr") {
                     const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
                     xcb_change_window_attributes(connection, request.requestor, XCB_CW_EVENT_MASK,
