@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 
 #include "engine/css_spaces.h"
 #include "engine/number_text.h"
@@ -19,14 +20,16 @@ constexpr int kHuePlaces = 3;  // lch(), oklch()
 constexpr int kP3Places = 5;
 
 // The value to `places` decimals, the nearest (to_chars rounds the exact double), trailing zeros
-// and a bare point dropped; a value that shows as zero has no sign.
+// and a bare point dropped; a value that shows as zero has no sign. A value that is not finite
+// (a channel so far beyond sRGB that its power overflows) has no text: OverflowError.
 void AppendFixed(std::string& out, double value, int places) {
+    if (!std::isfinite(value)) throw OverflowError();
     // Room for the 309 whole digits of the largest double, a sign, a point and the places.
     std::array<char, 320> text;
-    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value,
-                                            std::chars_format::fixed, places);
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), value,
+                                   std::chars_format::fixed, places)
+                         .ptr;
     std::string_view digits(text.data(), static_cast<std::size_t>(end - text.data()));
-    if (error != std::errc()) digits = "0";  // not finite: no color read or held gives one
     if (digits.find('.') != std::string_view::npos) {
         digits.remove_suffix(digits.size() - 1 - digits.find_last_not_of('0'));
         if (digits.back() == '.') digits.remove_suffix(1);
