@@ -30,7 +30,8 @@ SrgbColor SrgbOf(const ColorTriple& rgb);
 //   0-1) and their hues to 3, color(display-p3 ...) to 5: these exact, beyond sRGB or not.
 // Trailing zeros are dropped and no exponent is written; a saturation or chroma that shows as
 // zero is 0 and its hue "none". Throws OverflowError (number_text.h) where a value of the form
-// is not finite, as for channels near the single range: there is no text for it.
+// is not finite, as for a channel far beyond the single range (color(srgb 1e300 0 0)): there
+// is no text for it.
 std::string CssText(const SrgbColor& color, CssForm form);
 
 }  // namespace tintwright

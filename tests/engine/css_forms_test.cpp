@@ -64,9 +64,10 @@ TEST(css_forms_test, numbers) {
     EXPECT_EQ(CssText({1e-9, 0, 0}, CssForm::DisplayP3), "color(display-p3 0 0 0)");
     EXPECT_EQ(CssText({-1e-9, 0, 0}, CssForm::DisplayP3), "color(display-p3 0 0 0)");
     EXPECT_EQ(CssText(Bytes(128, 128, 128), CssForm::Hsl), "hsl(none 0% 50.2%)");
-    // A channel near the single range has no Lab: its power overflows. Its bytes it has.
-    EXPECT_THROW(CssText({3e38, 0, 0}, CssForm::Lab), OverflowError);
-    EXPECT_EQ(CssText({3e38, 0, 0}, CssForm::Rgb), "rgb(255 0 0)");
+    // A channel far beyond any single, as color(srgb 1e300 0 0) reads, has no Lab: its power
+    // overflows. Its bytes it has.
+    EXPECT_THROW(CssText({1e300, 0, 0}, CssForm::Lab), OverflowError);
+    EXPECT_EQ(CssText({1e300, 0, 0}, CssForm::Rgb), "rgb(255 0 0)");
 }
 
 // A form read back: the bounded forms give the same bytes, the others the same text.
