@@ -137,7 +137,9 @@ std::optional<std::string> RunCommand(HeadlessWindow& window, const Command& com
         return AppendPanels(window, style, out);
     }
     if (command.word->name == kCssWord.name) {
-        const std::string text = Joined(texts);
+        // A batch line's text is one field: read where it lies, with no copy.
+        std::string joined;
+        const std::string_view text = texts.size() == 1 ? texts[0] : (joined = Joined(texts));
         const std::optional<SrgbColor> color = ParseCssColor(text);
         if (!color) return NotAColor(text);
         if (std::optional<std::string> failure = TakeCss(window, *color)) return failure;
