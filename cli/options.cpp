@@ -8,28 +8,17 @@
 namespace tintwright::cli {
 namespace {
 
-// "  rgb R G B, hsv H S V, ... html HTML" and a line feed.
-std::string PanelList() {
+// An indented line of the rows' names, each with what it takes, and a line feed: "  rgb R G B,
+// hsv H S V, ... html HTML" for the panels, "  css TEXT..., contrast FG BG" for the words.
+template <typename Rows, typename Operands>
+std::string UsageList(const Rows& rows, Operands operands) {
     std::string list = " ";
-    for (const PanelRow& panel : kPanels) {
+    for (const auto& row : rows) {
         list += ' ';
-        list += panel.name;
+        list += row.name;
         list += ' ';
-        list += FieldNames(panel);
-        list += &panel == &kPanels.back() ? "\n" : ",";
-    }
-    return list;
-}
-
-// "  css TEXT..., contrast FG BG" and a line feed.
-std::string WordList() {
-    std::string list = " ";
-    for (const Word& word : kWords) {
-        list += ' ';
-        list += word.name;
-        list += ' ';
-        list += word.operands;
-        list += &word == &kWords.back() ? "\n" : ",";
+        list += operands(row);
+        list += &row == &rows.back() ? "\n" : ",";
     }
     return list;
 }
@@ -72,10 +61,10 @@ std::string_view UsageText() {
         "\n"
         "Types the TEXTs into one panel of the window as it stands after start-up and clicks\n"
         "its Translate; prints every panel's texts. PANEL and its TEXTs, in field order:\n" +
-        PanelList() +
+        UsageList(kPanels, FieldNames) +
         "or a CSS color (the TEXTs joined by spaces), whose color goes into the RGB fields as\n"
         "a paste does, or the WCAG contrast of two CSS colors, FG on BG:\n" +
-        WordList() +
+        UsageList(kWords, [](const Word& word) { return word.operands; }) +
         "The html TEXT may leave out the \"#\" (ff8000); in a shell, quote a TEXT that starts\n"
         "with \"#\" ('#ff8000'), or the shell drops it as a comment.\n"
         "With no PANEL, each line of standard input is PANEL and its TEXTs separated by tabs;\n"

@@ -7,26 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/convert.h"
+#include "tests/cli/convert_run.h"
 
 namespace tintwright::cli {
 namespace {
-
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Result Convert(std::vector<std::string_view> args, const std::string& input = "") {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunConvert(args, in, out, err);
-    return {status, out.str(), err.str()};
-}
-
-std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 constexpr std::string_view kBluePanels =
     "RGB\t0.2\t0.4\t0.8\nHSV\t220.0\t0.75\t0.8\nCMY\t0.8\t0.6\t0.2\nCMYK\t0.6\t0.4\t0.0\t0.2\n"
