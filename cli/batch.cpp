@@ -69,8 +69,8 @@ constexpr PlainOutlaw kPlainOutlaws[] = {
 // Converts one line after another, each from the same start-up.
 class LineConverter {
   public:
-    LineConverter(bool decimal, bool json)
-        : started_(StartedWindow(decimal)), scratch_(started_), json_(json) {
+    LineConverter(bool decimal, AnswerStyle style)
+        : started_(StartedWindow(decimal)), scratch_(started_), style_(style) {
         fields_.reserve(kMaxFields);
     }
 
@@ -84,7 +84,7 @@ class LineConverter {
         // The plain report separates lines with line feeds; a carriage return echoed into it
         // (in a text, or the panel name of an error) would read back as a line break, and a NUL
         // byte ends the line for every reader that takes it as a C string. JSON escapes both.
-        if (!json_) {
+        if (!style_.json) {
             for (const PlainOutlaw& outlaw : kPlainOutlaws) {
                 if (text.find(outlaw.byte) != std::string_view::npos) {
                     return AppendError(out, outlaw.error);
@@ -94,25 +94,24 @@ class LineConverter {
         if (!SplitFields(text, fields_)) {
             return AppendError(out, tooManyFields_);
         }
-        const Panel* panel = ResolvePanel(fields_.front(), fields_.size() - 1, message_);
-        if (panel == nullptr) {
+        const std::optional<Command> command =
+            ResolveCommand(fields_.front(), fields_.size() - 1, message_);
+        if (!command) {
             return AppendError(out, message_);
         }
         scratch_ = started_;
         const auto texts = std::span<const std::string_view>(fields_).subspan(1);
-        if (const std::optional<std::string> failure = TypeAndTranslate(scratch_, *panel, texts)) {
+        if (const std::optional<std::string> failure =
+                RunCommand(scratch_, *command, texts, style_, out)) {
             AppendError(out, *failure);
-        } else if (json_) {
-            AppendJsonReport(out, scratch_.form);
-        } else {
-            AppendPlainReport(out, scratch_.form);
+        } else if (!style_.json) {
             out += '\n';
         }
     }
 
   private:
     void AppendError(std::string& out, std::string_view message) const {
-        if (json_) {
+        if (style_.json) {
             AppendJsonError(out, message);
             return;
         }
@@ -123,7 +122,7 @@ class LineConverter {
 
     const HeadlessWindow started_;
     HeadlessWindow scratch_;
-    bool json_;
+    AnswerStyle style_;
     std::vector<std::string_view> fields_;
     std::string message_;
     const std::string tooLong_ =
@@ -147,8 +146,8 @@ class ThrowingAllocations {
 
 }  // namespace
 
-BatchResult RunBatch(std::istream& in, std::ostream& out, bool decimal, bool json) {
-    LineConverter converter(decimal, json);
+BatchResult RunBatch(std::istream& in, std::ostream& out, bool decimal, AnswerStyle style) {
+    LineConverter converter(decimal, style);
     LineReader reader(in, kMaxLineBytes);
     Answers answers(out);
     std::uint64_t answered = 0;

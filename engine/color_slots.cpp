@@ -49,7 +49,9 @@ std::int16_t UnitToByte(float unit) { return TruncateToInt16(Scaled(unit)); }
 
 std::int16_t UnitToNearestByte(float unit) { return RoundToInt16(Scaled(unit)); }
 
-std::uint8_t UnitToHexByte(float unit) { return SaturatedByte(Scaled(unit)); }
+std::uint8_t UnitToHexByte(float unit) { return UnitToHexByte(static_cast<double>(unit)); }
+
+std::uint8_t UnitToHexByte(double unit) { return SaturatedByte(unit * 255.0); }
 
 PackedColor PackColor(const ColorTriple& color) {
     // Limiting to 0.0-1.0 first keeps each component in its own byte.

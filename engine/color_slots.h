@@ -49,6 +49,7 @@ std::int16_t UnitToByte(float unit);  // times 255, toward zero: the Decimal tex
 // a switch of the style and back gives the same color again.
 std::int16_t UnitToNearestByte(float unit);
 std::uint8_t UnitToHexByte(float unit);           // saturates at 0 and 255, never fails
+std::uint8_t UnitToHexByte(double unit);          // the same for a value read in double
 PackedColor PackColor(const ColorTriple& color);  // channels limited to 0.0-1.0 on a copy
 ColorTriple UnpackColor(PackedColor packed);
 
