@@ -152,8 +152,8 @@ class MainFormCommandsTest : public QObject {
     void writingAFieldFromCodeRunsNothing() {
         FormFixture f;
         const QStringList before = f.AllTexts();
-        f.form.Panels().SetText(FieldArray::TRGB, 0, "1");
-        f.form.Panels().Select(OptionGroup::NumberStyle, 1);
+        f.form.HandlersFormSeam().SetText(FieldArray::TRGB, 0, "1");
+        f.form.HandlersFormSeam().Select(OptionGroup::NumberStyle, 1);
         QStringList expected = before;
         expected[0] = "1";
         QCOMPARE(f.AllTexts(), expected);
