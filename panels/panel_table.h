@@ -93,6 +93,10 @@ struct PanelRow {
     FieldArray handsTo = FieldArray::TRGB;
     HandOver handOver = nullptr;
     std::string_view refusal = {};  // what a refused Translate says in its error box
+    // How running text names the model where its label says too little ("an HTML hexadecimal
+    // color"; the label when empty), and what the manual page adds in brackets after that name.
+    std::string_view prose = {};
+    std::string_view proseAside = {};
     // None for RGB, whose texts the refresh reads and never writes.
     FromRgb fromRgb = nullptr;
 };
@@ -163,6 +167,8 @@ inline constexpr std::array kPanels = {
              .fields = {Text("HTML")},
              .handOver = &HtmlHandOver,
              .refusal = kHtmlLengthMessage,
+             .prose = "an HTML hexadecimal color",
+             .proseAside = "“#” and six hexadecimal digits",
              .fromRgb = [](const ColorTriple& rgb) {
                  PanelValues html;
                  html.text = RgbToHtml(rgb);
