@@ -54,9 +54,9 @@ enum class Pattern {
 };
 
 // A pattern text held in place, written from the back of its bytes: for the callers that write
-// many (the refresh writes twenty each time it runs, the command line's batch that many a line)
-// without an allocation or a copy. Room for a sign, the 39 whole digits of the largest single, a
-// point, three places and a carry.
+// many (the refresh writes every field's text each time it runs, the command line's batch as
+// many a line) without an allocation or a copy. Room for a sign, the 39 whole digits of the
+// largest single, a point, three places and a carry.
 struct PatternText {
     static constexpr std::size_t kCapacity = 48;
     std::array<char, kCapacity> bytes;

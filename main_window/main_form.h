@@ -1,5 +1,5 @@
 #pragma once
-// The main window: seven model panels, the preview swatch, the numeric style and color slot
+// The main window: the model panels, the preview swatch, the numeric style and color slot
 // choices, Always on Top, About and Exit. Every color command runs the Qt-free handlers on the
 // window's widgets through the command guard, so the window behaves exactly as the headless
 // form does. Its services come from outside: the program passes the Qt ones, tests scripted ones.

@@ -30,7 +30,7 @@ class FieldTexts {
                                     : std::string_view(held.bytes.data(), held.size);
     }
     // Inline for the common case, a text that fits where no field holds a longer one: the
-    // refresh writes twenty texts each time it runs.
+    // refresh writes every field's text each time it runs.
     void Set(std::size_t field, std::string_view text) {
         if (text.size() > kHeldBytes || !longer_.empty()) return SetAny(field, text);
         CopyText(text, held_[field].bytes.data());
