@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <sstream>
@@ -85,6 +86,28 @@ TEST(model_names_test, readme_opening_names_every_model) {
     for (const PanelRow& row : kPanels) {
         at = FindWord(paragraph, row.label, at);
         ASSERT_NE(at, std::string::npos) << row.label << " is missing, or out of order";
+    }
+}
+
+// The window's manual page, written by hand there, gives the formulas of every model with
+// conversions of its own (all but RGB, where they start), each at the start of a line of its
+// FORMULAS section: "CMYK  K = min(C, M, Y) ...".
+TEST(model_names_test, manual_page_has_every_model_formulas) {
+    std::ifstream file(TINTWRIGHT_WINDOW_PAGE);
+    ASSERT_TRUE(file) << TINTWRIGHT_WINDOW_PAGE;
+    std::vector<std::string> formulas;
+    bool inSection = false;
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with(".SH ")) inSection = line == ".SH FORMULAS";
+        if (inSection) formulas.push_back(line);
+    }
+    ASSERT_FALSE(formulas.empty());
+    for (const PanelRow& row : kPanels) {
+        if (row.fromRgb == nullptr) continue;
+        const std::string start = std::string(row.label) + " ";
+        EXPECT_TRUE(std::any_of(formulas.begin(), formulas.end(),
+                                [&](const std::string& line) { return line.starts_with(start); }))
+            << row.label << " has no formulas in " << TINTWRIGHT_WINDOW_PAGE;
     }
 }
 
