@@ -8,8 +8,8 @@
 namespace tintwright::app {
 namespace {
 
-// The usage text's lines stay within a terminal of 80 columns.
-constexpr std::size_t kUsageWidth = 79;
+// The usage text's lines are at most a terminal's 80 columns long.
+constexpr std::size_t kUsageWidth = 80;
 
 // Qt takes "--platform" as "-platform", and so on for each of its options.
 std::string_view OneDash(std::string_view arg) {

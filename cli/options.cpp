@@ -7,17 +7,24 @@
 namespace tintwright::cli {
 namespace {
 
-// "  rgb R G B, hsv H S V, ... html HTML" and a line feed.
+// The usage text's lines are at most a terminal's 80 columns long.
+constexpr std::size_t kUsageWidth = 80;
+
+// "  rgb R G B, hsv H S V, ... html HTML" and a line feed, filled into lines of the usage's
+// width, broken between panels.
 std::string PanelList() {
-    std::string list = " ";
+    std::string list;
+    std::string line = " ";
     for (const PanelRow& panel : kPanels) {
-        list += ' ';
-        list += panel.name;
-        list += ' ';
-        list += FieldNames(panel);
-        list += &panel == &kPanels.back() ? "\n" : ",";
+        const std::string entry = " " + std::string(panel.name) + " " + FieldNames(panel) +
+                                  (&panel == &kPanels.back() ? "" : ",");
+        if (line.size() > 1 && line.size() + entry.size() > kUsageWidth) {
+            list += line + "\n";
+            line = " ";
+        }
+        line += entry;
     }
-    return list;
+    return list + line + "\n";
 }
 
 }  // namespace

@@ -164,18 +164,28 @@ TEST(convert_test, help_and_version_go_to_standard_output) {
         EXPECT_EQ(result.out, "tintwright-convert 1.02\n");
         EXPECT_EQ(result.err, "");
     }
-    // Every panel the command line takes, with its fields in the order they are typed, on one
-    // line: "  rgb R G B, hsv H S V, ... html HTML".
-    std::string panels = "\n ";
+    // Every panel the command line takes, with its fields in the order they are typed, filled
+    // into lines of 80 columns at most: "  rgb R G B, hsv H S V, ... html HTML".
+    std::string panels;
     for (const PanelRow& row : kPanels) {
-        panels += std::string(" ") + std::string(row.name);
+        panels += (panels.empty() ? "  " : ", ") + std::string(row.name);
         for (const Field& field : row.fields) panels += " " + std::string(field.name);
-        panels += &row == &kPanels.back() ? "\n" : ",";
     }
     const std::string help = Convert({"--help"}).out;
-    EXPECT_NE(help.find(panels), std::string::npos) << panels;
     EXPECT_NE(help.find("\n  rgb R G B, hsv H S V, cmy C M Y, cmyk C M Y K, yiq Y I Q, yuv Y U V"),
               std::string::npos);
+    const std::string intro = "in field order:\n";
+    const std::size_t from = help.find(intro);
+    ASSERT_NE(from, std::string::npos);
+    std::string listed = help.substr(from + intro.size());
+    listed = listed.substr(0, listed.find("\nThe html TEXT"));
+    std::istringstream lines(listed);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+    for (std::size_t at = listed.find(",\n  "); at != std::string::npos;
+         at = listed.find(",\n  ")) {
+        listed.replace(at, 4, ", ");
+    }
+    EXPECT_EQ(listed, panels);
 }
 
 TEST(convert_test, batch_is_each_line_converted_from_start_up) {
