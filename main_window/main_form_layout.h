@@ -156,8 +156,8 @@ struct PanelRows {
 // One panel's controls found in the control table, when this compiles: every element the panel
 // table gives the panel is a text box in the panel's frame, there is no element past them, and
 // its Translate is a button in that frame. A template on the panel's id, so that a panel whose
-// controls are wrong or missing stops the build with a note that names it
-// ("RowsOfPanel<tintwright::FieldArray::THTML>").
+// controls are wrong or missing stops the build with an error that names it ("RowsOfPanel()
+// [with FieldArray array = tintwright::FieldArray::THTML]").
 template <FieldArray array>
 constexpr PanelRows RowsOfPanel() {
     const std::size_t p = PanelIndex(array);
@@ -184,11 +184,13 @@ constexpr PanelRows RowsOfPanel() {
     return rows;
 }
 
+template <std::size_t... p>
+constexpr std::array<PanelRows, kPanelCount> RowsOfPanels(std::index_sequence<p...>) {
+    return {RowsOfPanel<kPanels[p].array>()...};
+}
+
 // Each panel's controls, found once, in the panel table's order.
 inline constexpr std::array<PanelRows, kPanelCount> kPanelRows =
-    []<std::size_t... p>(std::index_sequence<p...>) {
-    return std::array<PanelRows, kPanelCount>{RowsOfPanel<kPanels[p].array>()...};
-}
-(std::make_index_sequence<kPanelCount>{});
+    RowsOfPanels(std::make_index_sequence<kPanelCount>{});
 
 }  // namespace tintwright
