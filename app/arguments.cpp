@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "panels/model_names.h"
+
 namespace tintwright::app {
 namespace {
+
+// The usage text's lines are at most a terminal's 80 columns long.
+constexpr std::size_t kUsageWidth = 80;
 
 // Qt takes "--platform" as "-platform", and so on for each of its options.
 std::string_view OneDash(std::string_view arg) {
@@ -66,6 +71,25 @@ std::string OptionLines(QtReader reader, std::size_t column) {
     return lines;
 }
 
+// The text filled into lines of at most `width` characters, each ending in "\n".
+std::string Filled(std::string_view text, std::size_t width) {
+    std::string lines;
+    std::size_t lineStart = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::string_view word = text.substr(at, end - at);
+        if (lines.size() > lineStart && lines.size() - lineStart + 1 + word.size() > width) {
+            lines += '\n';
+            lineStart = lines.size();
+        } else if (lines.size() > lineStart) {
+            lines += ' ';
+        }
+        lines += word;
+        at = end + 1;
+    }
+    return lines + "\n";
+}
+
 }  // namespace
 
 CommandLine ReadCommandLine(std::span<const std::string_view> args) {
@@ -104,10 +128,13 @@ std::string UsageText() {
     const std::size_t column = widest + 4;  // two spaces before, two after
     return "usage: tintwright [QT-OPTION...]\n"
            "       tintwright -h | --help | -V | --version\n"
-           "\n"
-           "Opens the Tintwright window, which shows a color at once in seven color models\n"
-           "(RGB, HSV, CMY, CMYK, YIQ, YUV and HTML), each in a panel that translates it to\n"
-           "all the others. tintwright-convert does the same without a window.\n"
+           "\n" +
+           Filled("Opens the Tintwright window, which shows a color at once in " +
+                      CountWord(kPanelCount) + " color models (" +
+                      ModelList(kPanels, ModelNaming::Label) +
+                      "), each in a panel that translates it to all the others. "
+                      "tintwright-convert does the same without a window.",
+                  kUsageWidth) +
            "\n"
            "  -h, --help     show this text\n"
            "  -V, --version  show the version\n"

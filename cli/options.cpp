@@ -8,19 +8,26 @@
 namespace tintwright::cli {
 namespace {
 
-// An indented line of the rows' names, each with what it takes, and a line feed: "  rgb R G B,
-// hsv H S V, ... html HTML" for the panels, "  css TEXT..., contrast FG BG" for the words.
+// The usage text's lines are at most a terminal's 80 columns long.
+constexpr std::size_t kUsageWidth = 80;
+
+// The rows' names, each with what it takes, filled into indented lines of the usage's width,
+// broken between rows, and a line feed: "  rgb R G B, hsv H S V, ... html HTML" for the panels,
+// "  css TEXT..., contrast FG BG" for the words.
 template <typename Rows, typename Operands>
 std::string UsageList(const Rows& rows, Operands operands) {
-    std::string list = " ";
+    std::string list;
+    std::string line = " ";
     for (const auto& row : rows) {
-        list += ' ';
-        list += row.name;
-        list += ' ';
-        list += operands(row);
-        list += &row == &rows.back() ? "\n" : ",";
+        const std::string entry = " " + std::string(row.name) + " " + std::string(operands(row)) +
+                                  (&row == &rows.back() ? "" : ",");
+        if (line.size() > 1 && line.size() + entry.size() > kUsageWidth) {
+            list += line + "\n";
+            line = " ";
+        }
+        line += entry;
     }
-    return list;
+    return list + line + "\n";
 }
 
 }  // namespace
@@ -62,8 +69,8 @@ std::string_view UsageText() {
         "Types the TEXTs into one panel of the window as it stands after start-up and clicks\n"
         "its Translate; prints every panel's texts. PANEL and its TEXTs, in field order:\n" +
         UsageList(kPanels, FieldNames) +
-        "or a CSS color (the TEXTs joined by spaces), whose color goes into the RGB fields as\n"
-        "a paste does, or the WCAG contrast of two CSS colors, FG on BG:\n" +
+        "or a CSS color (the TEXTs joined by spaces), which goes into the RGB fields as a\n"
+        "paste does, or the WCAG contrast of two CSS colors, FG on BG:\n" +
         UsageList(kWords, [](const Word& word) { return word.operands; }) +
         "The html TEXT may leave out the \"#\" (ff8000); in a shell, quote a TEXT that starts\n"
         "with \"#\" ('#ff8000'), or the shell drops it as a comment.\n"

@@ -1,6 +1,6 @@
-// Prints a piece of tintwright-convert's manual page or bash completion made from the panel
-// table, so that they name exactly the panels the program takes; run at build time, where
-// tintwright_generated_doc puts the pieces into the templates:
+// Prints a piece of tintwright-convert's manual page or bash completion, or of the package's
+// description, made from the panel table, so that they name exactly the panels the program
+// takes; run at build time, where tintwright_generated_doc puts the pieces into the templates:
 //   panel_docs list | labels | names | example | overflow_message
 // (the last the message a conversion that overflows prints, as the program prints it).
 
@@ -14,6 +14,7 @@
 #include "cli/options.h"
 #include "cli/panel_input.h"
 #include "panels/command_messages.h"
+#include "panels/model_names.h"
 #include "panels/panel_table.h"
 
 namespace tintwright::cli {
@@ -30,16 +31,6 @@ std::string PanelList() {
         list += "\n\\fB" + std::string(word.name) + "\\fP " + std::string(word.operands);
     }
     return list;
-}
-
-// "RGB, HSV, ... and HTML".
-std::string Labels() {
-    std::string labels;
-    for (const PanelRow& panel : kPanels) {
-        if (!labels.empty()) labels += &panel == &kPanels.back() ? " and " : ", ";
-        labels += panel.label;
-    }
-    return labels;
 }
 
 // "rgb hsv ... html css contrast".
@@ -98,7 +89,7 @@ int main(int argc, char** argv) {
     if (piece == "list") {
         text = PanelList();
     } else if (piece == "labels") {
-        text = Labels();
+        text = tintwright::ModelList(tintwright::kPanels, tintwright::ModelNaming::Label);
     } else if (piece == "names") {
         text = Names();
     } else if (piece == "overflow_message") {

@@ -1,5 +1,5 @@
 #pragma once
-// The seven panels of a form as the command line prints them: tab-separated lines, or one JSON
+// The panels of a form as the command line prints them: tab-separated lines, or one JSON
 // object. Both append to a caller's buffer so that a batch reuses one allocation.
 
 #include <string>
@@ -9,7 +9,7 @@
 
 namespace tintwright::cli {
 
-// Seven lines "RGB\t...", "HSV\t..." ... "HTML\t#RRGGBB", each ending in "\n".
+// A line a panel, "RGB\t...", "HSV\t..." ... "HTML\t#RRGGBB", each ending in "\n".
 void AppendPlainReport(std::string& out, const HeadlessForm& form);
 
 // {"RGB": ["...", "...", "..."], ..., "HTML": ["#RRGGBB"]} and "\n".

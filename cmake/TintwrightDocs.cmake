@@ -41,22 +41,29 @@ file(GLOB pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.md)
 install(FILES ${pages} ${PROJECT_SOURCE_DIR}/docs/screenshot.png
         DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 
-# tintwright_generated_doc(GENERATOR TEMPLATE OUTPUT PREFIX [STRIP] PIECES PIECE...): OUTPUT in
-# this build folder, made at build time from TEMPLATE here with @TINTWRIGHT_VERSION_TEXT@ and, for
-# each PIECE, @<PREFIX><PIECE in capitals>@: what the GENERATOR target prints when given the
-# piece's name (its blank ends stripped with STRIP). So the pages name what the programs' own
-# tables hold.
+# tintwright_generated_doc(GENERATOR TEMPLATE OUTPUT PREFIX [STRIP] PIECES PIECE...
+# [DEFINES VARIABLE...]): OUTPUT in this build folder, made at build time from TEMPLATE here with
+# @TINTWRIGHT_VERSION_TEXT@, each VARIABLE's @VARIABLE@ as this configure has it, and, for each
+# PIECE, @<PREFIX><PIECE in capitals>@: what the GENERATOR target prints when given the piece's
+# name (its blank ends stripped with STRIP). So the files name what the programs' own tables hold.
 function(tintwright_generated_doc generator template output prefix)
-    cmake_parse_arguments(ARG "STRIP" "" "PIECES" ${ARGN})
+    cmake_parse_arguments(ARG "STRIP" "" "PIECES;DEFINES" ${ARGN})
     string(REPLACE ";" "," pieces "${ARG_PIECES}")
+    # The variables in a file of their own, written only when a value changes, so that a new
+    # version or release date makes the file again.
+    set(defines ${CMAKE_CURRENT_BINARY_DIR}/${output}.variables.cmake)
+    set(content)
+    foreach(variable TINTWRIGHT_VERSION_TEXT ${ARG_DEFINES})
+        string(APPEND content "set(${variable} [==[${${variable}}]==])\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${defines} CONTENT "${content}" @ONLY)
     set(script ${PROJECT_SOURCE_DIR}/cmake/generated_doc.cmake)
     add_custom_command(
         OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${output}
         COMMAND ${CMAKE_COMMAND} -DGENERATOR=$<TARGET_FILE:${generator}>
                 -DTEMPLATE=${CMAKE_CURRENT_SOURCE_DIR}/${template}
                 -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/${output} -DPREFIX=${prefix}
-                -DPIECES=${pieces} -DSTRIP=${ARG_STRIP}
-                -DTINTWRIGHT_VERSION_TEXT=${TINTWRIGHT_VERSION_TEXT} -P ${script}
-        DEPENDS ${generator} ${template} ${script}
+                -DPIECES=${pieces} -DSTRIP=${ARG_STRIP} -DVARIABLES=${defines} -P ${script}
+        DEPENDS ${generator} ${template} ${script} ${defines}
         COMMENT "Writing ${output} from the program's tables")
 endfunction()

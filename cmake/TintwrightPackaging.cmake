@@ -18,10 +18,13 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt finds its platform and icon plugins at run time, out of sight of dpkg-shlibdeps: the X11
 # and Wayland platforms and the SVG icon engine for the window's icon.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland, libqt6svg6")
-# Lines of the long description as Debian shows them, within its 80 columns.
-set(CPACK_PACKAGE_DESCRIPTION "Shows one color at once in RGB, HSV, CMY, CMYK, YIQ, YUV and
-as an HTML color; any panel can be the starting point. Colors also come
-from the color dialog or from a copy of the screen. Includes
-tintwright-convert, the same conversions on the command line.")
+# Lines of the long description as Debian shows them, within its 80 columns: written at build
+# time from the panel table (packaging/description.in), so that it names the models the panels
+# show, and read when cpack packs.
+tintwright_generated_doc(panel_docs packaging/description.in package_description.txt
+                         TINTWRIGHT_PANELS_ PIECES labels)
+add_custom_target(package_description ALL DEPENDS ${PROJECT_BINARY_DIR}/package_description.txt)
+set(CPACK_TINTWRIGHT_DESCRIPTION_FILE ${PROJECT_BINARY_DIR}/package_description.txt)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/package_description.cmake)
 
 include(CPack)

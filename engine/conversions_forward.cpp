@@ -8,13 +8,11 @@
 
 #include "engine/conversions.h"
 #include "engine/number_text.h"
+#include "engine/widened.h"
 
 namespace tintwright {
-namespace {
 
-double D(float value) { return static_cast<double>(value); }
-
-}  // namespace
+using widened::D;
 
 Cmy RgbToCmy(const ColorTriple& rgb) {
     return {ToSingle(1.0 - D(rgb.r)), ToSingle(1.0 - D(rgb.g)), ToSingle(1.0 - D(rgb.b))};

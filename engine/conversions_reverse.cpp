@@ -4,13 +4,11 @@
 
 #include "engine/conversions.h"
 #include "engine/number_text.h"
+#include "engine/widened.h"
 
 namespace tintwright {
-namespace {
 
-double D(float value) { return static_cast<double>(value); }
-
-}  // namespace
+using widened::D;
 
 ColorTriple CmyToRgb(const Cmy& cmy) {
     return {ToSingle(1.0 - D(cmy.c)), ToSingle(1.0 - D(cmy.m)), ToSingle(1.0 - D(cmy.y))};

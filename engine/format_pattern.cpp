@@ -122,12 +122,6 @@ std::string FormatPattern(std::int32_t value, Pattern pattern) {
     return std::string(FormatPatternText(value, pattern).View());
 }
 
-std::string HexText(std::uint8_t byte) {
-    std::array<char, 2> digits{};
-    WriteTwoHexDigits(byte, digits.data());
-    return byte >= 16 ? std::string(digits.data(), 2) : std::string(1, digits[1]);
-}
-
 char* WriteTwoHexDigits(std::uint8_t byte, char* out) {
     constexpr std::string_view kDigits = "0123456789ABCDEF";
     *out++ = kDigits[byte / 16];

@@ -54,9 +54,9 @@ enum class Pattern {
 };
 
 // A pattern text held in place, written from the back of its bytes: for the callers that write
-// many (the refresh writes twenty each time it runs, the command line's batch that many a line)
-// without an allocation or a copy. Room for a sign, the 39 whole digits of the largest single, a
-// point, three places and a carry.
+// many (the refresh writes every field's text each time it runs, the command line's batch as
+// many a line) without an allocation or a copy. Room for a sign, the 39 whole digits of the
+// largest single, a point, three places and a carry.
 struct PatternText {
     static constexpr std::size_t kCapacity = 48;
     std::array<char, kCapacity> bytes;
@@ -82,9 +82,7 @@ std::string FormatPattern(std::int32_t value, Pattern pattern);
 // The value of a hexadecimal digit in either case, or -1.
 int HexValue(char c);
 
-// Uppercase, no leading zeros: 0 "0", 15 "F", 128 "80".
-std::string HexText(std::uint8_t byte);
-// HexText with a "0" before a byte below 16, so that every byte gives two digits (15 "0F"),
+// A byte's two uppercase hexadecimal digits, a "0" before a byte below 16 (15 "0F", 128 "80"),
 // written at `out`, in place; gives the end of them.
 char* WriteTwoHexDigits(std::uint8_t byte, char* out);
 

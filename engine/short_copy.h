@@ -1,7 +1,7 @@
 #pragma once
-// Copies of the short texts that panels hold, without a call: the refresh writes twenty texts
-// each time it runs and the command line's batch copies each into its answer, where a call to
-// the C library's copy would cost more than the copy itself.
+// Copies of the short texts that panels hold, without a call: the refresh writes every field's
+// text each time it runs and the command line's batch copies each into its answer, where a call
+// to the C library's copy would cost more than the copy itself.
 
 #include <cstddef>
 #include <cstring>

@@ -216,9 +216,7 @@ QWidget* MainForm::Control(std::string_view name) const {
 
 ColorState MainForm::Colors() { return {*form_, slots_}; }
 
-PanelForm& MainForm::Panels() { return *form_; }
-
-const PanelForm& MainForm::Panels() const { return *form_; }
+PanelForm& MainForm::HandlersFormSeam() { return *form_; }
 
 void MainForm::OptionGroup_Click(OptionGroup group, int index) {
     int& handled = handledSelection_[static_cast<std::size_t>(group)];

@@ -1,5 +1,5 @@
 #pragma once
-// The main window: seven model panels, the preview swatch, the numeric style and color slot
+// The main window: the model panels, the preview swatch, the numeric style and color slot
 // choices, Always on Top, About and Exit. Every color command runs the Qt-free handlers on the
 // window's widgets through the command guard, so the window behaves exactly as the headless
 // form does. Its services come from outside: the program passes the Qt ones, tests scripted ones.
@@ -46,8 +46,9 @@ class MainForm : public QWidget {
     // The control named as in the window's table ("TRGB(0)", "Command2", ...), or null.
     QWidget* Control(std::string_view name) const;
 
-    PanelForm& Panels();
-    const PanelForm& Panels() const;
+    // A seam for the tests alone: the form the handlers write through, so that a test can write
+    // a field or move a selection as a handler does and see that no handler runs.
+    PanelForm& HandlersFormSeam();
     const ColorSlots& Slots() const { return slots_; }
     const platform::CustomColors& CustomColorArray() const { return customColors_; }
     // The capture window while it exists (shown or hidden), else null.

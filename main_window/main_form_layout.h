@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "panels/panel_form.h"
 #include "panels/panel_table.h"
@@ -152,34 +153,44 @@ struct PanelRows {
     std::size_t translate = 0;
 };
 
-// Each panel's controls found in the control table, once, when this compiles: every element the
-// panel table gives the panel is a text box in the panel's frame, there is no element past them,
-// and its Translate is a button in that frame.
-inline constexpr std::array<PanelRows, kPanelCount> kPanelRows = [] {
-    std::array<PanelRows, kPanelCount> all{};
-    for (std::size_t p = 0; p < kPanelCount; ++p) {
-        const PanelControls& panel = kPanelControls[p];
-        if (panel.array != kPanels[p].array) throw "the panel rows stand in another order";
-        PanelRows& rows = all[p];
-        rows.frame = RowOf(panel.frame, ControlKind::Frame);
-        rows.translate = RowOf(panel.translate, ControlKind::Button);
-        if (kMainFormControls[rows.translate].container != panel.frame) throw "Translate astray";
-        int found = 0;
-        for (std::size_t row = 0; row < kMainFormControls.size(); ++row) {
-            const ControlEntry& entry = kMainFormControls[row];
-            for (int index = 0; index < 10; ++index) {
-                if (!IsElement(entry.name, panel.fieldArray, index)) continue;
-                if (index >= kPanels[p].fields.Count()) throw "a field the panel does not have";
-                if (entry.kind != ControlKind::TextBox || entry.container != panel.frame) {
-                    throw "a field that is no text box of its panel";
-                }
-                rows.fields[static_cast<std::size_t>(index)] = row;
-                ++found;
+// One panel's controls found in the control table, when this compiles: every element the panel
+// table gives the panel is a text box in the panel's frame, there is no element past them, and
+// its Translate is a button in that frame. A template on the panel's id, so that a panel whose
+// controls are wrong or missing stops the build with an error that names it ("RowsOfPanel()
+// [with FieldArray array = tintwright::FieldArray::THTML]").
+template <FieldArray array>
+constexpr PanelRows RowsOfPanel() {
+    const std::size_t p = PanelIndex(array);
+    const PanelControls& panel = kPanelControls[p];
+    if (panel.array != array) throw "the panel has no controls in kPanelControls, at its place";
+    PanelRows rows;
+    rows.frame = RowOf(panel.frame, ControlKind::Frame);
+    rows.translate = RowOf(panel.translate, ControlKind::Button);
+    if (kMainFormControls[rows.translate].container != panel.frame) throw "Translate astray";
+    int found = 0;
+    for (std::size_t row = 0; row < kMainFormControls.size(); ++row) {
+        const ControlEntry& entry = kMainFormControls[row];
+        for (int index = 0; index < 10; ++index) {
+            if (!IsElement(entry.name, panel.fieldArray, index)) continue;
+            if (index >= kPanels[p].fields.Count()) throw "a field the panel does not have";
+            if (entry.kind != ControlKind::TextBox || entry.container != panel.frame) {
+                throw "a field that is no text box of its panel";
             }
+            rows.fields[static_cast<std::size_t>(index)] = row;
+            ++found;
         }
-        if (found != kPanels[p].fields.Count()) throw "a field of the panel is missing";
     }
-    return all;
-}();
+    if (found != kPanels[p].fields.Count()) throw "a field of the panel is missing";
+    return rows;
+}
+
+template <std::size_t... p>
+constexpr std::array<PanelRows, kPanelCount> RowsOfPanels(std::index_sequence<p...>) {
+    return {RowsOfPanel<kPanels[p].array>()...};
+}
+
+// Each panel's controls, found once, in the panel table's order.
+inline constexpr std::array<PanelRows, kPanelCount> kPanelRows =
+    RowsOfPanels(std::make_index_sequence<kPanelCount>{});
 
 }  // namespace tintwright

@@ -14,7 +14,7 @@ inline constexpr std::string_view kWebAddress = "https://tintwright.example.org"
 inline constexpr std::string_view kAboutTitle = "About Tintwright";
 
 // The version's major number, a point and its minor number in at least two digits: "1.02".
-std::string_view VersionText();
+std::string VersionText();
 
 // "Tintwright v1.02", the caption the window is first shown with.
 std::string StartCaption();

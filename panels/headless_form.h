@@ -30,7 +30,7 @@ class FieldTexts {
                                     : std::string_view(held.bytes.data(), held.size);
     }
     // Inline for the common case, a text that fits where no field holds a longer one: the
-    // refresh writes twenty texts each time it runs.
+    // refresh writes every field's text each time it runs.
     void Set(std::size_t field, std::string_view text) {
         if (text.size() > kHeldBytes || !longer_.empty()) return SetAny(field, text);
         CopyText(text, held_[field].bytes.data());
@@ -64,7 +64,7 @@ class HeadlessForm final : public PanelForm {
     }
     bool Selected(OptionGroup group, int index) const override;
     void Select(OptionGroup group, int index) override;
-    SwatchArea PreviewArea() const override { return area_; }
+    SwatchArea PreviewArea() const override { return kPreviewArea; }
     void DrawPreview(const Swatch& swatch) override { preview_ = swatch; }
 
     // Every field's text by its position (field_index.h), for callers that print them all.
@@ -73,19 +73,16 @@ class HeadlessForm final : public PanelForm {
     std::string_view TextView(FieldArray array, int index) const {
         return texts_[static_cast<std::size_t>(FieldPosition(array, index))];
     }
-    void SetPreviewArea(SwatchArea area) { area_ = area; }
     const std::optional<Swatch>& LastPreview() const { return preview_; }
 
     friend bool operator==(const HeadlessForm& a, const HeadlessForm& b) {
-        return a.texts_ == b.texts_ && a.selected_ == b.selected_ &&
-               a.area_.width == b.area_.width && a.area_.height == b.area_.height &&
-               a.preview_ == b.preview_;
+        return a.texts_ == b.texts_ && a.selected_ == b.selected_ && a.preview_ == b.preview_;
     }
 
   private:
     FieldTexts texts_;
-    std::array<int, 2> selected_{0, 0};  // by OptionGroup
-    SwatchArea area_{1755.0f, 1395.0f};
+    std::array<int, 2> selected_{0, 0};                          // by OptionGroup
+    static constexpr SwatchArea kPreviewArea{1755.0f, 1395.0f};  // Picture1's inner area
     std::optional<Swatch> preview_;
 };
 

@@ -1,11 +1,12 @@
 #pragma once
-// The seven panels, one row each, in the window's field order. A row holds all that tells one
-// panel from another: its fields with the rule each is read and written by, and its two
-// conversions. One Translate (panel_commands.h) and one refresh (panel_refresh.h) serve every
-// row, and every list of the panels reads this table: the field offsets, the window's controls
-// (qt/main_form_layout.h), the command line's names, report and usage text, and its manual page
-// and completion, made from it at build time. A new model is its conversions in the engine, its
-// id and row here, and its controls in the window's layout.
+// The panels, one row each, in the window's field order. A row holds all that tells one panel
+// from another: its fields with the rule each is read and written by, its two conversions, and
+// its names. One Translate (panel_commands.h) and one refresh (panel_refresh.h) serve every row,
+// and every list of the panels reads this table: the field offsets, the window's controls
+// (main_window/main_form_layout.h), the command line's names, report and usage text, and every
+// text that names the models (model_names.h), the window's usage at run time, the manual pages,
+// completion, desktop entry, metainfo and package description at build time. A new model is its
+// conversions in the engine, its id and row here, and its controls in the window's layout.
 
 #include <array>
 #include <cstddef>
@@ -93,6 +94,10 @@ struct PanelRow {
     FieldArray handsTo = FieldArray::TRGB;
     HandOver handOver = nullptr;
     std::string_view refusal = {};  // what a refused Translate says in its error box
+    // How running text names the model where its label says too little ("an HTML hexadecimal
+    // color"; the label when empty), and what the manual page adds in brackets after that name.
+    std::string_view prose = {};
+    std::string_view proseAside = {};
     // None for RGB, whose texts the refresh reads and never writes.
     FromRgb fromRgb = nullptr;
 };
@@ -163,6 +168,8 @@ inline constexpr std::array kPanels = {
              .fields = {Text("HTML")},
              .handOver = &HtmlHandOver,
              .refusal = kHtmlLengthMessage,
+             .prose = "an HTML hexadecimal color",
+             .proseAside = "“#” and six hexadecimal digits",
              .fromRgb = [](const ColorTriple& rgb) {
                  PanelValues html;
                  html.text = RgbToHtml(rgb);

@@ -1,21 +1,25 @@
-// The floor for the program's start-up: a plain Qt window of the same size holding seven group
-// boxes, one for each model panel, and nothing else.
+// The floor for the program's start-up: a plain Qt window of the same size holding a group box
+// for each model panel, where the window has the panel's frame, and nothing else.
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QWidget>
-#include <array>
+
+#include "main_window/main_form_layout.h"
+#include "window_units/twips.h"
 
 int main(int argc, char* argv[]) {
+    using namespace tintwright;
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Plain window"));
-    window.setFixedSize(521, 429);
-    // The panels' frames in their grid: four in the top row, three under them.
-    constexpr std::array kCaptions = {"RGB", "HSV", "CMY", "HTML Color", "CMYK", "YIQ", "YUV"};
-    for (int i = 0; i < static_cast<int>(kCaptions.size()); ++i) {
-        auto* box = new QGroupBox(QString::fromLatin1(kCaptions[i]), &window);
-        box->setGeometry(8 + 128 * (i % 4), 8 + 172 * (i / 4), 121, 166);
+    window.setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+    // The panels' frames where the window has them.
+    for (const PanelControls& panel : kPanelControls) {
+        const ControlEntry& frame = kMainFormControls[RowOf(panel.frame, ControlKind::Frame)];
+        auto* box = new QGroupBox(QString::fromUtf8(frame.caption), &window);
+        box->setGeometry(TwipsToPixels(frame.left), TwipsToPixels(frame.top),
+                         TwipsToPixels(frame.width), TwipsToPixels(frame.height));
     }
     window.show();
     return app.exec();

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Time from launch to the first mapped window, and resident memory once it is up, for the window
-# program, for a bare Qt window with the same controls and for a plain Qt window holding seven
-# group boxes, run by turns on a session bus of the script's own, as on a desktop. Needs an X
-# display with a window manager:
+# program, for a bare Qt window with the same controls and for a plain Qt window holding a group
+# box for each panel, run by turns on a session bus of the script's own, as on a desktop. Needs
+# an X display with a window manager:
 #   tests/with_xvfb.sh --wm -- bench/startup/startup_bench.sh [--instructions] BUILD_DIR [RUNS [OTHER]]
 # OTHER is another build of the window program (one from before a change, say), run by turns too.
 # --instructions counts, under callgrind, the instructions each program runs up to its first

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "panels/about_texts.h"
+#include "panels/model_names.h"
 
 namespace tintwright::app {
 namespace {
@@ -91,6 +93,17 @@ TEST(arguments_test, usage_names_every_option) {
     }
     std::istringstream lines(usage);
     for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+}
+
+// The usage says what the window shows: as many models as the panel table holds, and each of
+// them, its lines filled however long the list grows.
+TEST(arguments_test, usage_names_every_model) {
+    std::string usage = UsageText();
+    std::replace(usage.begin(), usage.end(), '\n', ' ');
+    EXPECT_NE(usage.find(" in " + CountWord(kPanelCount) + " color models (" +
+                         ModelList(kPanels, ModelNaming::Label) + "), each in a panel "),
+              std::string::npos)
+        << usage;
 }
 
 }  // namespace

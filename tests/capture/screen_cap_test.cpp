@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "capture/color_swatch.h"
-#include "capture/halftone_scale.h"
 #include "capture/picture_box.h"
+#include "tests/capture/area_average.h"
 #include "tests/capture/screen_cap_fixture.h"
 #include "tests/support/scripted_message_box.h"
 #include "tests/support/scripted_screen_source.h"
@@ -169,10 +169,8 @@ void ScreenCapTest::capture_scales_the_whole_screen_into_the_picture() {
     cap_->GrabScreenClicked();
     QCOMPARE(screen_.grabs(), 1);
 
-    QImage expected(400, 300, QImage::Format_RGB32);
-    tintwright::HalftoneScale(
-        {reinterpret_cast<const std::uint32_t*>(shot.constBits()), 800, 600, 800},
-        {reinterpret_cast<std::uint32_t*>(expected.bits()), 400, 300, 400});
+    const QImage expected = tintwright::testing::AreaAverage(
+        [&shot](int x, int y) { return shot.pixel(x, y); }, shot.size(), QSize(400, 300));
     QCOMPARE(cap_->Grab().Picture(), expected);
     const QImage& picture = cap_->Grab().Picture();
     QCOMPARE(picture.pixel(0, 0), qRgb(255, 0, 0));

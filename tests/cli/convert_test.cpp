@@ -13,18 +13,23 @@
 #include <vector>
 
 #include "panels/command_messages.h"
+#include "panels/panel_table.h"
+#include "tests/cli/panel_report.h"
 
 namespace tintwright::cli {
 namespace {
+
+using testing::ExpectJsonReport;
+using testing::ExpectPlainReport;
 
 // Every panel's texts, a line each (the refresh's own table pins the values of other colors).
 TEST(convert_test, one_shot_prints_every_panel_a_line) {
     const Result result = Convert({"--decimal", "rgb", "51", "102", "153"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out,
-              "RGB\t51\t102\t153\nHSV\t210.0\t169.0\t153.0\nCMY\t203.0\t152.0\t101.0\n"
-              "CMYK\t101.0\t50.0\t0.0\t101.0\nYIQ\t92.0\t-46.0\t4.0\nYUV\t92.0\t60.0\t-41.0\n"
-              "HTML\t#336699\n");
+    ExpectPlainReport(result.out,
+                      {"RGB\t51\t102\t153", "HSV\t210.0\t169.0\t153.0", "CMY\t203.0\t152.0\t101.0",
+                       "CMYK\t101.0\t50.0\t0.0\t101.0", "YIQ\t92.0\t-46.0\t4.0",
+                       "YUV\t92.0\t60.0\t-41.0", "HTML\t#336699"});
     EXPECT_EQ(result.err, "");
 }
 
@@ -62,12 +67,13 @@ TEST(convert_test, one_shot_other_panels) {
 TEST(convert_test, one_shot_json) {
     const Result result = Convert({"--json", "--decimal", "rgb", "51", "102", "153"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out,
-              "{\"RGB\": [\"51\", \"102\", \"153\"], \"HSV\": [\"210.0\", \"169.0\", \"153.0\"], "
-              "\"CMY\": [\"203.0\", \"152.0\", \"101.0\"], "
-              "\"CMYK\": [\"101.0\", \"50.0\", \"0.0\", \"101.0\"], "
-              "\"YIQ\": [\"92.0\", \"-46.0\", \"4.0\"], \"YUV\": [\"92.0\", \"60.0\", \"-41.0\"], "
-              "\"HTML\": [\"#336699\"]}\n");
+    ExpectJsonReport(
+        result.out,
+        {"\"RGB\": [\"51\", \"102\", \"153\"]", "\"HSV\": [\"210.0\", \"169.0\", \"153.0\"]",
+         "\"CMY\": [\"203.0\", \"152.0\", \"101.0\"]",
+         "\"CMYK\": [\"101.0\", \"50.0\", \"0.0\", \"101.0\"]",
+         "\"YIQ\": [\"92.0\", \"-46.0\", \"4.0\"]", "\"YUV\": [\"92.0\", \"60.0\", \"-41.0\"]",
+         "\"HTML\": [\"#336699\"]"});
 }
 
 TEST(convert_test, json_escapes_typed_texts) {
@@ -143,12 +149,28 @@ TEST(convert_test, help_and_version_go_to_standard_output) {
         EXPECT_EQ(result.out, "tintwright-convert 1.02\n");
         EXPECT_EQ(result.err, "");
     }
-    // Every panel the command line takes, with its fields in the order they are typed.
-    EXPECT_NE(
-        Convert({"--help"})
-            .out.find("\n  rgb R G B, hsv H S V, cmy C M Y, cmyk C M Y K, yiq Y I Q, yuv Y U V, "
-                      "html HTML\n"),
-        std::string::npos);
+    // Every panel the command line takes, with its fields in the order they are typed, filled
+    // into lines of 80 columns at most: "  rgb R G B, hsv H S V, ... html HTML".
+    std::string panels;
+    for (const PanelRow& row : kPanels) {
+        panels += (panels.empty() ? "  " : ", ") + std::string(row.name);
+        for (const Field& field : row.fields) panels += " " + std::string(field.name);
+    }
+    const std::string help = Convert({"--help"}).out;
+    EXPECT_NE(help.find("\n  rgb R G B, hsv H S V, cmy C M Y, cmyk C M Y K, yiq Y I Q, yuv Y U V"),
+              std::string::npos);
+    const std::string intro = "in field order:\n";
+    const std::size_t from = help.find(intro);
+    ASSERT_NE(from, std::string::npos);
+    std::string listed = help.substr(from + intro.size());
+    listed = listed.substr(0, listed.find("\nor a CSS color"));
+    std::istringstream lines(listed);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+    for (std::size_t at = listed.find(",\n  "); at != std::string::npos;
+         at = listed.find(",\n  ")) {
+        listed.replace(at, 4, ", ");
+    }
+    EXPECT_EQ(listed, panels);
 }
 
 TEST(convert_test, batch_is_each_line_converted_from_start_up) {
@@ -196,14 +218,19 @@ TEST(convert_test, batch_reports_failures_and_goes_on) {
     const Result result = Convert({"--decimal"}, input);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.out, "error\t" + std::string(kHtmlLengthMessage) + "\n\n" + "error\t" +
-                              std::string(kOverflowMessage) + "\n\n" +
-                              "error\tunknown panel \"lab\"\n\n"
-                              "error\tcmyk takes 4 texts (C M Y K), got 3\n\n"
-                              "error\tunknown panel \"\"\n\n"
-                              "RGB\t0.0\t0.0\t0.0\nHSV\t-1.0\t0.0\t0.0\nCMY\t255.0\t255.0\t255.0\n"
-                              "CMYK\t0.0\t0.0\t0.0\t255.0\nYIQ\t0.0\t0.0\t0.0\nYUV\t0.0\t0.0\t0.0\n"
-                              "HTML\t#000000\n\n");
+    const std::string errors = "error\t" + std::string(kHtmlLengthMessage) + "\n\n" + "error\t" +
+                               std::string(kOverflowMessage) + "\n\n" +
+                               "error\tunknown panel \"lab\"\n\n"
+                               "error\tcmyk takes 4 texts (C M Y K), got 3\n\n"
+                               "error\tunknown panel \"\"\n\n";
+    ASSERT_EQ(result.out.substr(0, errors.size()), errors);
+    ASSERT_TRUE(result.out.ends_with("\n\n"));
+    ExpectPlainReport(std::string_view(result.out)
+                          .substr(errors.size())
+                          .substr(0, result.out.size() - errors.size() - 1),
+                      {"RGB\t0.0\t0.0\t0.0", "HSV\t-1.0\t0.0\t0.0", "CMY\t255.0\t255.0\t255.0",
+                       "CMYK\t0.0\t0.0\t0.0\t255.0", "YIQ\t0.0\t0.0\t0.0", "YUV\t0.0\t0.0\t0.0",
+                       "HTML\t#000000"});
 }
 
 TEST(convert_test, batch_crlf_is_stripped_from_the_last_text_only) {

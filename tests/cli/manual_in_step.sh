@@ -19,8 +19,8 @@ same() {  # what, then the two lists to compare, one item a line
 help=$("$convert" --help) || { echo "--help failed"; exit 1; }
 # Option lines are indented by two spaces: "  -h, --help     show this text".
 help_options=$(sed -nE 's/^  (-[^ ]*(, -[^ ]*)*)  .*/\1/p' <<<"$help" | tr -d ',' | tr ' ' '\n')
-# The panels' line: "  rgb R G B, hsv H S V, ...".
-help_panels=$(grep -E '^  [a-z]+ [A-Z]' <<<"$help" | tr ',' '\n' | awk '{ print $1 }')
+# The panels' lines: "  rgb R G B, hsv H S V, ...", as many as the list fills.
+help_panels=$(grep -E '^  [a-z]+ [A-Z]' <<<"$help" | tr ',' '\n' | awk 'NF { print $1 }')
 
 # The tag lines of the OPTIONS section: ".BR \-h ", " \-\-help".
 page_options=$(sed -n '/^\.SH OPTIONS/,/^\.SH /{/^\.TP/{n;p}}' "$page" |

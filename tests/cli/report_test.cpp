@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "tests/cli/panel_report.h"
+
 namespace tintwright::cli {
 namespace {
 
@@ -40,10 +42,10 @@ TEST(report_test, json_string_escapes) {
 TEST(report_test, plain_report_of_a_fresh_form) {
     std::string out;
     AppendPlainReport(out, HeadlessForm{});
-    EXPECT_EQ(out,
-              "RGB\tRGB1\tRGB2\tRGB3\nHSV\tHSV1\tHSV2\tHSV3\nCMY\tCMY1\tCMY2\tCMY3\n"
-              "CMYK\tCMYK1\tCMYK2\tCMYK3\tCMYK4\nYIQ\tYIQ1\tYIQ2\tYIQ3\nYUV\tYUV1\tYUV2\tYUV3\n"
-              "HTML\tHTML1\n");
+    testing::ExpectPlainReport(
+        out, {"RGB\tRGB1\tRGB2\tRGB3", "HSV\tHSV1\tHSV2\tHSV3", "CMY\tCMY1\tCMY2\tCMY3",
+              "CMYK\tCMYK1\tCMYK2\tCMYK3\tCMYK4", "YIQ\tYIQ1\tYIQ2\tYIQ3", "YUV\tYUV1\tYUV2\tYUV3",
+              "HTML\tHTML1"});
 }
 
 TEST(report_test, json_error_object) {

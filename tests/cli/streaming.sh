@@ -9,12 +9,18 @@ build=$2
 . "$(dirname "$0")/../support/shell_test.sh"
 keep_going=1
 
-# Reads one answer (the seven report lines and the empty line) from fd $1, within 10 s, into
-# `answer`, one line a field.
+# A report's length and the place of its HTML line, as the program's one-shot answer has them.
+report=$("$convert" rgb 0 0 0)
+panels=$(printf '%s\n' "$report" | grep -c .)
+html_line=$(printf '%s\n' "$report" | grep -n $'^HTML\t' | cut -d: -f1)
+[ "$panels" -gt 1 ] && [ -n "$html_line" ] || { echo "no report: $report"; exit 1; }
+
+# Reads one answer (the report's lines, one a panel, and the empty line) from fd $1, within
+# 10 s, into `answer`, one line a field.
 read_answer() {
     local line i
     answer=()
-    for i in 1 2 3 4 5 6 7 8; do
+    for ((i = 0; i <= panels; i++)); do
         IFS= read -r -t 10 -u "$1" line || return 1
         answer+=("$line")
     done
@@ -35,7 +41,7 @@ coproc_round_trips() {  # name, then the command that runs the program
         fail "$name: no answer to the first line while the input stays open: ${answer[*]}"
     fi
     printf 'html\tff8000\n' >&"$in"
-    if ! read_answer "$out" || [ "${answer[6]}" != $'HTML\t#FF8000' ]; then
+    if ! read_answer "$out" || [ "${answer[html_line - 1]}" != $'HTML\t#FF8000' ]; then
         fail "$name: no answer to the second line: ${answer[*]}"
     fi
     if [ "$name" = terminal ]; then
@@ -64,7 +70,7 @@ else
 fi
 status=$?
 expected=$(printf 'RGB\t1\t0\t0\nerror\tthe line is longer than 1048576 bytes\nHTML\t#00FF00')
-if [ "$status" -ne 0 ] || [ "$(printf '%s\n' "$out" | sed -n '1p;9p;17p')" != "$expected" ]; then
+if [ "$status" -ne 0 ] || [ "$(printf '%s\n' "$out" | sed -n "1p;$((panels + 2))p;$((panels + 3 + html_line))p")" != "$expected" ]; then
     fail "huge line: exit status $status, output: $(printf '%s\n' "$out" | head -c 2000)"
 fi
 
@@ -91,7 +97,7 @@ if [ "$build" = plain ]; then
     out=$(printf '%s\n' "$both" | grep -v '^stderr: ')
     err=$(printf '%s\n' "$both" | sed -n 's/^stderr: //p')
     if [ "$status" -ne 1 ] || [ "$(printf '%s\n' "$out" | head -1)" != $'RGB\t1\t0\t0' ] ||
-        [ "$(printf '%s\n' "$out" | grep -c .)" -ne 7 ] ||
+        [ "$(printf '%s\n' "$out" | grep -c .)" -ne "$panels" ] ||
         [ "$err" != "tintwright-convert: out of memory at line 2; the answers to the lines before it were written" ]; then
         fail "out of memory under ${limit} MiB: exit status $status, standard error: $err, output: $out"
     fi

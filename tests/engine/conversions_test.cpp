@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -338,8 +339,9 @@ TEST(html_test, unit_values_divide_by_255) {
     EXPECT_SEVEN_DIGITS(orange->unit.g, "0.5019608");
     EXPECT_EQ(orange->unit.b, 0.0f);
     for (int n = 0; n <= 255; ++n) {
-        const std::string pair =
-            std::string(n < 16 ? "0" : "") + HexText(static_cast<std::uint8_t>(n));
+        char digits[3];
+        std::snprintf(digits, sizeof digits, "%02X", static_cast<unsigned>(n));
+        const std::string pair = digits;
         const auto color = HtmlToRgb(pair + pair + pair);
         ASSERT_TRUE(color.has_value());
         EXPECT_EQ(color->r, n);

@@ -348,17 +348,24 @@ TEST(pattern_test, non_finite_single_overflows) {
     }
 }
 
-TEST(hex_text_test, uppercase_without_leading_zeros) {
-    EXPECT_EQ(HexText(0), "0");
-    EXPECT_EQ(HexText(15), "F");
-    EXPECT_EQ(HexText(16), "10");
-    EXPECT_EQ(HexText(128), "80");
-    EXPECT_EQ(HexText(255), "FF");
+TEST(hex_text_test, two_uppercase_digits_a_byte) {
+    const struct {
+        std::uint8_t byte;
+        std::string_view digits;
+    } cases[] = {{0, "00"}, {15, "0F"}, {16, "10"}, {128, "80"}, {255, "FF"}};
+    for (const auto& c : cases) {
+        char digits[2];
+        EXPECT_EQ(WriteTwoHexDigits(c.byte, digits), digits + 2);
+        EXPECT_EQ(std::string_view(digits, 2), c.digits);
+    }
     for (int n = 0; n <= 255; ++n) {
-        char expected[4];
-        std::snprintf(expected, sizeof expected, "%X", static_cast<unsigned>(n));
-        EXPECT_EQ(HexText(static_cast<std::uint8_t>(n)), expected);
-        EXPECT_EQ(LeadingNumber("&h" + HexText(static_cast<std::uint8_t>(n))), n);
+        char expected[3];
+        std::snprintf(expected, sizeof expected, "%02X", static_cast<unsigned>(n));
+        char digits[2];
+        WriteTwoHexDigits(static_cast<std::uint8_t>(n), digits);
+        const std::string text(digits, 2);
+        EXPECT_EQ(text, expected);
+        EXPECT_EQ(LeadingNumber("&h" + text), n);
     }
 }
 

@@ -2,15 +2,16 @@
 
 #include <QTest>
 
+#include "main_window/main_form_layout.h"
 #include "panels/field_index.h"
 
 namespace tintwright::testing {
 
 QStringList FormFixture::Texts(FieldArray array) const {
     QStringList texts;
-    const PanelForm& panels = form.Panels();
+    const PanelRows& rows = kPanelRows[PanelIndex(array)];
     for (int i = 0; i < FieldCount(array); ++i) {
-        texts << QString::fromStdString(panels.Text(array, i));
+        texts << Field(kMainFormControls[rows.fields[static_cast<std::size_t>(i)]].name)->text();
     }
     return texts;
 }

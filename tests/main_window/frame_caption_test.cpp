@@ -6,9 +6,14 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QTest>
+#include <utility>
 
+#include "main_window/main_form_layout.h"
 #include "tests/main_window/form_fixture.h"
 
+using tintwright::ControlEntry;
+using tintwright::ControlKind;
+using tintwright::kMainFormControls;
 using tintwright::testing::FormFixture;
 
 namespace {
@@ -64,35 +69,52 @@ std::pair<int, int> CaptionRows(const QImage& image, int belowRow) {
     return {first, last};
 }
 
+// The frames as the window is designed, each with the number of controls it holds.
+constexpr std::pair<const char*, int> kDesignedFrames[] = {
+    {"Frame1", 9}, {"Frame2", 8},  {"Frame3", 7}, {"Frame9", 3}, {"Frame4", 9},
+    {"Frame5", 7}, {"Frame10", 7}, {"Frame6", 2}, {"Frame7", 2}, {"Frame8", 1},
+};
+
 }  // namespace
 
 class FrameCaptionTest : public QObject {
     Q_OBJECT
   private slots:
-    void everyFrameIsListedHere() {
+    // The window's frames are the table's, and the frames designed here are among them.
+    void everyFrameIsChecked() {
         FormFixture f;
-        QStringList names;
+        QStringList made;
         for (const QGroupBox* frame : f.form.findChildren<QGroupBox*>()) {
-            names << frame->objectName();
+            made << frame->objectName();
         }
-        names.sort();
-        QCOMPARE(names, (QStringList{"Frame1", "Frame10", "Frame2", "Frame3", "Frame4", "Frame5",
-                                     "Frame6", "Frame7", "Frame8", "Frame9"}));
+        made.sort();
+        QStringList frames;
+        for (const ControlEntry& entry : kMainFormControls) {
+            if (entry.kind == ControlKind::Frame) frames << QString::fromUtf8(entry.name);
+        }
+        frames.sort();
+        QCOMPARE(made, frames);
+        for (const auto& [name, controls] : kDesignedFrames) {
+            QVERIFY2(made.contains(QLatin1String(name)), name);
+        }
     }
 
+    // Every frame of the table, with the controls it is designed to hold (those of a frame not
+    // designed here, a panel added later, as the table has them).
     void captionOnTheLineAndControlsInside_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("controls");
-        QTest::newRow("RGB") << "Frame1" << 9;
-        QTest::newRow("HSV") << "Frame2" << 8;
-        QTest::newRow("CMY") << "Frame3" << 7;
-        QTest::newRow("HTML Color") << "Frame9" << 3;
-        QTest::newRow("CMYK") << "Frame4" << 9;
-        QTest::newRow("YIQ") << "Frame5" << 7;
-        QTest::newRow("YUV") << "Frame10" << 7;
-        QTest::newRow("Color") << "Frame6" << 2;
-        QTest::newRow("Numeric Style") << "Frame7" << 2;
-        QTest::newRow("Miscellaneous") << "Frame8" << 1;
+        for (const ControlEntry& frame : kMainFormControls) {
+            if (frame.kind != ControlKind::Frame) continue;
+            int controls = 0;
+            for (const ControlEntry& entry : kMainFormControls) {
+                if (entry.container == frame.name) ++controls;
+            }
+            for (const auto& [name, designed] : kDesignedFrames) {
+                if (frame.name == name) controls = designed;
+            }
+            QTest::newRow(frame.caption.data()) << QString::fromUtf8(frame.name) << controls;
+        }
     }
 
     void captionOnTheLineAndControlsInside() {

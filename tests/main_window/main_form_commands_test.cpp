@@ -3,6 +3,7 @@
 // all-or-nothing overflow box.
 
 #include <QTest>
+#include <utility>
 
 #include "engine/conversions.h"
 #include "main_window/preview_swatch.h"
@@ -80,10 +81,16 @@ class MainFormCommandsTest : public QObject {
         TypeInto(f, "TRGB(1)", "0.4");
         TypeInto(f, "TRGB(2)", "0.6");
         Click(f, "ComputeRGB");
-        const QStringList expected = {
-            "0.2", "0.4", "0.6", "210.0", "0.667",  "0.6",   "0.8",   "0.6",   "0.4",    "0.4",
-            "0.2", "0.0", "0.4", "0.363", "-0.183", "0.018", "0.363", "0.237", "-0.163", "#336699"};
-        QCOMPARE(f.AllTexts(), expected);
+        const std::pair<FieldArray, QStringList> expected[] = {
+            {FieldArray::TRGB, {"0.2", "0.4", "0.6"}},
+            {FieldArray::THSV, {"210.0", "0.667", "0.6"}},
+            {FieldArray::TCMY, {"0.8", "0.6", "0.4"}},
+            {FieldArray::TCMYK, {"0.4", "0.2", "0.0", "0.4"}},
+            {FieldArray::TYIQ, {"0.363", "-0.183", "0.018"}},
+            {FieldArray::TYUV, {"0.363", "0.237", "-0.163"}},
+            {FieldArray::THTML, {"#336699"}},
+        };
+        for (const auto& [array, texts] : expected) QCOMPARE(f.Texts(array), texts);
     }
 
     void swatchAfterRefreshAndRepaint() {
@@ -152,8 +159,8 @@ class MainFormCommandsTest : public QObject {
     void writingAFieldFromCodeRunsNothing() {
         FormFixture f;
         const QStringList before = f.AllTexts();
-        f.form.Panels().SetText(FieldArray::TRGB, 0, "1");
-        f.form.Panels().Select(OptionGroup::NumberStyle, 1);
+        f.form.HandlersFormSeam().SetText(FieldArray::TRGB, 0, "1");
+        f.form.HandlersFormSeam().Select(OptionGroup::NumberStyle, 1);
         QStringList expected = before;
         expected[0] = "1";
         QCOMPARE(f.AllTexts(), expected);

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <iterator>
+#include <utility>
 
 #include "main_window/main_form_layout.h"
 #include "main_window/preview_swatch.h"
@@ -92,14 +93,16 @@ class MainFormTest : public QObject {
 
     void startUpFieldsDerivedFromBlack() {
         FormFixture f;
-        const QStringList expected = {"0.0",    "0.0", "0.0",         // RGB
-                                      "-1.0",   "0.0", "0.0",         // HSV
-                                      "1.0",    "1.0", "1.0",         // CMY
-                                      "0.0",    "0.0", "0.0", "1.0",  // CMYK
-                                      "0.0",    "0.0", "0.0",         // YIQ
-                                      "0.0",    "0.0", "0.0",         // YUV
-                                      "#000000"};
-        QCOMPARE(f.AllTexts(), expected);
+        const std::pair<FieldArray, QStringList> expected[] = {
+            {FieldArray::TRGB, {"0.0", "0.0", "0.0"}},
+            {FieldArray::THSV, {"-1.0", "0.0", "0.0"}},
+            {FieldArray::TCMY, {"1.0", "1.0", "1.0"}},
+            {FieldArray::TCMYK, {"0.0", "0.0", "0.0", "1.0"}},
+            {FieldArray::TYIQ, {"0.0", "0.0", "0.0"}},
+            {FieldArray::TYUV, {"0.0", "0.0", "0.0"}},
+            {FieldArray::THTML, {"#000000"}},
+        };
+        for (const auto& [array, texts] : expected) QCOMPARE(f.Texts(array), texts);
         QCOMPARE(f.form.Slots()[kInnerSlot], (ColorTriple{0.0f, 0.0f, 0.0f}));
         QCOMPARE(f.form.Slots()[kOuterSlot], (ColorTriple{1.0f, 1.0f, 1.0f}));
     }
@@ -135,7 +138,8 @@ class MainFormTest : public QObject {
 
     void windowIsFixedWithoutMaximize() {
         FormFixture f;
-        QCOMPARE(f.form.size(), QSize(521, 429));
+        QCOMPARE(f.form.size(), QSize(kClientWidthTwips / kDesignTwipsPerPixel,
+                                      kClientHeightTwips / kDesignTwipsPerPixel));
         QCOMPARE(f.form.minimumSize(), f.form.maximumSize());
         const Qt::WindowFlags flags = f.form.windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -271,7 +275,8 @@ class MainFormTest : public QObject {
     void noButtonIsTheDefault() {
         FormFixture f;
         const auto buttons = f.form.findChildren<QPushButton*>();
-        QCOMPARE(buttons.size(), 11);  // seven Translate, Grab, Pick, About, Exit
+        // A Translate a panel, Grab, Pick, About and Exit.
+        QCOMPARE(buttons.size(), qsizetype(kPanelCount) + 4);
         for (const QPushButton* button : buttons) {
             QVERIFY2(!button->autoDefault() && !button->isDefault(),
                      qPrintable(button->objectName()));
@@ -319,25 +324,35 @@ class MainFormTest : public QObject {
         }
     }
 
+    // Once round the focus chain from the first stop: every control of the table that takes the
+    // focus, once each, and those designed here in the designed order (a panel added later has
+    // its own stops among them).
     void tabOrderIsAsDesigned() {
         FormFixture f;
-        QWidget* at = f.form.Control(kDesignedTabOrder[0]);
-        QVERIFY(at);
-        QStringList order{at->objectName()};
-        for (std::size_t i = 1; i < std::size(kDesignedTabOrder); ++i) {
+        QWidget* const first = f.form.Control(kDesignedTabOrder[0]);
+        QVERIFY(first);
+        QStringList order;
+        QWidget* at = first;
+        do {
+            order << at->objectName();
             do {
                 at = at->nextInFocusChain();
             } while (at->focusPolicy() == Qt::NoFocus);
-            order << at->objectName();
+        } while (at != first && order.size() <= qsizetype(kMainFormControls.size()));
+        QCOMPARE(at, first);
+        qsizetype stops = 0;
+        for (const ControlEntry& entry : kMainFormControls) {
+            if (entry.kind != ControlKind::Frame && entry.kind != ControlKind::Label) ++stops;
         }
+        QCOMPARE(order.size(), stops);
+        QCOMPARE(order.removeDuplicates(), 0);
         QStringList designed;
         for (const char* name : kDesignedTabOrder) designed << QString::fromLatin1(name);
-        QCOMPARE(order, designed);
-        // Past the last stop the chain comes round to the first again: no stop was left out.
-        do {
-            at = at->nextInFocusChain();
-        } while (at->focusPolicy() == Qt::NoFocus);
-        QCOMPARE(at->objectName(), designed.front());
+        QStringList designedInOrder;
+        for (const QString& name : order) {
+            if (designed.contains(name)) designedInOrder << name;
+        }
+        QCOMPARE(designedInOrder, designed);
     }
 
     // About's access key is pressed in the lifecycle tests; Exit's is the letter x.

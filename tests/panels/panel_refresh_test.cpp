@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "panel_window.h"
@@ -169,10 +170,33 @@ TEST(panel_refresh_test, swatch_box_in_the_middle) {
     EXPECT_EQ(*w.form.LastPreview(), expected);
 }
 
+// The headless form with a preview of another size: a window whose swatch is drawn at a
+// fractional scale.
+class ResizedPreview final : public PanelForm {
+  public:
+    ResizedPreview(HeadlessForm& form, SwatchArea area) : form_(form), area_(area) {}
+    std::string Text(FieldArray array, int index) const override {
+        return form_.Text(array, index);
+    }
+    void SetText(FieldArray array, int index, std::string_view text) override {
+        form_.SetText(array, index, text);
+    }
+    bool Selected(OptionGroup group, int index) const override {
+        return form_.Selected(group, index);
+    }
+    void Select(OptionGroup group, int index) override { form_.Select(group, index); }
+    SwatchArea PreviewArea() const override { return area_; }
+    void DrawPreview(const Swatch& swatch) override { form_.DrawPreview(swatch); }
+
+  private:
+    HeadlessForm& form_;
+    SwatchArea area_;
+};
+
 TEST(panel_refresh_test, swatch_size_rounds_halves_to_even) {
     PanelWindow w;
-    w.form.SetPreviewArea({1757.5f, 1396.5f});  // less 5: 1752.5 and 1391.5
-    ComputeRGB_Click(w.State());
+    ResizedPreview form(w.form, {1757.5f, 1396.5f});  // less 5: 1752.5 and 1391.5
+    ComputeRGB_Click({form, w.colorSlots});
     ASSERT_TRUE(w.form.LastPreview().has_value());
     EXPECT_EQ(w.form.LastPreview()->x1, 438);  // 1752 / 4
     EXPECT_EQ(w.form.LastPreview()->y1, 348);  // 1392 / 4
