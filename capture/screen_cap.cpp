@@ -11,6 +11,7 @@
 #include "capture/color_swatch.h"
 #include "capture/picture_box.h"
 #include "capture/screen_cap_layout.h"
+#include "platform/qt/qt_fixed_size.h"
 #include "platform/qt/qt_window_placement.h"
 #include "window_units/placed_controls.h"
 #include "window_units/twips.h"
@@ -96,7 +97,8 @@ ScreenCap::ScreenCap(QWidget* mainForm, platform::ScreenSource& screen,
       accept_(std::move(accept)) {
     setObjectName(QStringLiteral("ScreenCap"));
     setWindowTitle(QString::fromLatin1(kTitle));
-    setFixedSize(TwipsToPixels(kScreenCapWidthTwips), TwipsToPixels(kScreenCapHeightTwips));
+    platform::KeepFixedSize(
+        *this, QSize(TwipsToPixels(kScreenCapWidthTwips), TwipsToPixels(kScreenCapHeightTwips)));
     QFont face = font();
     face.setPixelSize(kLayoutFontPixels);
     setFont(face);

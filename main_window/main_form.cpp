@@ -25,6 +25,7 @@
 #include "panels/pick_color.h"
 #include "panels/start_up.h"
 #include "platform/qt/qt_bring_forward.h"
+#include "platform/qt/qt_fixed_size.h"
 #include "platform/qt/qt_window_placement.h"
 #include "window_units/placed_controls.h"
 #include "window_units/twips.h"
@@ -112,7 +113,8 @@ MainForm::MainForm(MainFormServices services) : services_(services) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+    platform::KeepFixedSize(
+        *this, QSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips)));
     QFont face = font();
     face.setPixelSize(kLayoutFontPixels);
     setFont(face);
