@@ -16,6 +16,7 @@
 #include "main_window/main_form_layout.h"
 #include "main_window/panel_field.h"
 #include "main_window/preview_swatch.h"
+#include "main_window/whole_box_click.h"
 #include "main_window/widget_form.h"
 #include "main_window/wrapping_option.h"
 #include "panels/about_texts.h"
@@ -85,7 +86,7 @@ QWidget* MakeControl(const ControlEntry& entry, QWidget* parent) {
         case ControlKind::Option:
             return new WrappingOption(caption, parent);
         case ControlKind::Check:
-            return new QCheckBox(caption, parent);
+            return new WholeBoxClick<QCheckBox>(caption, parent);
     }
     return nullptr;
 }
