@@ -175,7 +175,11 @@ void ScreenCap::GrabArrived(platform::ScreenGrab shot) {
     // old picture is never seen again.
     if (shot.status == platform::GrabStatus::Done && !shot.image.isNull()) {
         const QSize size = shot.image.size();
-        if (grab_->SetPicture(std::move(shot.image))) return;
+        if (grab_->SetPicture(std::move(shot.image))) {
+            // The picture's keys work at once, for one who clicked "Grab Screen" too.
+            grab_->setFocus(Qt::OtherFocusReason);
+            return;
+        }
         shot.reason = QString::fromUtf8(kTooLargeReason).arg(size.width()).arg(size.height());
     }
     messages_.Show(MessageFor(shot).toStdString(), platform::BoxKind::ErrorOk, kTitle);
