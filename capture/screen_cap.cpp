@@ -13,6 +13,7 @@
 #include "capture/screen_cap_layout.h"
 #include "platform/qt/qt_fixed_size.h"
 #include "platform/qt/qt_window_placement.h"
+#include "platform/window_frame.h"
 #include "window_units/placed_controls.h"
 #include "window_units/twips.h"
 
@@ -150,6 +151,7 @@ void ScreenCap::setVisible(bool visible) {
         placed_ = true;
         platform::CentreOnScreen(*this);
     }
+    if (visible) platform::FrameWithTitleOnly(*this);
     QWidget::setVisible(visible);
 }
 
