@@ -1,6 +1,7 @@
 // One real capture on an X display (run by with_xvfb.sh): a window of a known color covers the
 // screen, the main window and the capture window stand over it, and the color grabbed, picked
-// and taken with Ok must be that color, with neither window in the picture.
+// and taken with Ok must be that color, with neither window in the picture. And the hints the
+// window manager reads for the capture window's frame.
 
 #include <QApplication>
 #include <QPushButton>
