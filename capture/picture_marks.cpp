@@ -34,7 +34,8 @@ int Device(int pixels, qreal ratio) {
     return std::max(1, static_cast<int>(std::lround(pixels * ratio)));
 }
 
-// A one-pixel ring just outside `inside`, drawn as lines of a one-pixel pen (see DrawGrid).
+// A one-pixel ring just outside `inside`, drawn with a one-pixel pen: Qt fills a thin rectangle
+// in bands on several threads, at a cost above the rest of the repaint.
 void Ring(QPainter& painter, const QRect& inside, const QColor& color) {
     painter.save();
     painter.setPen(QPen(color, 1));
