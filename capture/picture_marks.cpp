@@ -20,9 +20,8 @@ namespace {
 const std::array<QColor, 3> kGridTones = {QColor(0, 0, 0), QColor(255, 255, 255),
                                           QColor(188, 188, 188)};
 constexpr int kGridDash = 2;
-// The mark's two tones, inside and out, so that one of them stands out from any color.
-const QColor kMarkInner(0, 0, 0);
-const QColor kMarkOuter(255, 255, 255);
+// The mark's rings from its pixel out, so that one of them stands out from any color.
+const std::array<QColor, kPickOutline> kMarkRings = {QColor(0, 0, 0), QColor(255, 255, 255)};
 const QColor kLabelBackground(0, 0, 0, 170);
 const QColor kLabelText(255, 255, 255);
 // In pixels of the window's design: a small face, a little room around it, off the edge.
@@ -69,11 +68,28 @@ void DrawGrid(QPainter& painter, const Frame& frame, const View& view) {
     painter.drawImage(QPoint(), lines);
 }
 
+// One axis of what the mark rings, [start, end) of the pixel: where the rings would pass the
+// picture's edge past an end that lies in the picture (the copy ends there, or the view), that end
+// moves in, so that they are drawn inside the pixel, when the pixel is larger than they are.
+void RingedSpan(int& start, int& end, int box) {
+    if (end - start <= kPickOutline) return;
+    if (start >= 0) start = std::max(start, kPickOutline);
+    if (end <= box) end = std::min(end, box - kPickOutline);
+}
+
 void DrawPickMark(QPainter& painter, const Frame& frame, const View& view, Point pick) {
     const PixelRect at = PixelShownAt(view, PicturePointOf(frame, view, pick)).inPicture;
-    const QRect inside(at.left, at.top, at.width, at.height);
-    Ring(painter, inside, kMarkInner);
-    Ring(painter, inside.adjusted(-1, -1, 1, 1), kMarkOuter);
+    int left = at.left;
+    int right = at.left + at.width;
+    int top = at.top;
+    int bottom = at.top + at.height;
+    RingedSpan(left, right, frame.box.width);
+    RingedSpan(top, bottom, frame.box.height);
+    QRect inside(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    for (const QColor& ring : kMarkRings) {
+        Ring(painter, inside, ring);
+        inside.adjust(-1, -1, 1, 1);
+    }
 }
 
 // In the corner of the quadrant facing the pick point's (or, with none, the centre's).

@@ -57,6 +57,7 @@ class PictureBoxTest : public tintwright::testing::CaptureWindows {
     void arrow_keys_from_the_centre_reach_the_pixel();
     void zoom_keys_zoom_about_the_pick_point_and_pick_nothing();
     void mark_and_label_never_change_a_picked_color();
+    void the_mark_is_never_cut_off_at_the_edge();
     void grid_lines_stand_out_from_any_pixels_data();
     void grid_lines_stand_out_from_any_pixels();
     void hover_follows_the_same_rule_once_a_frame();
@@ -239,6 +240,58 @@ void PictureBoxTest::mark_and_label_never_change_a_picked_color() {
     QCOMPARE(cap_->PickedColor(), Packed(kEven));
     ClickAt({10, 6});
     QCOMPARE(cap_->PickedColor(), Packed(kOdd));
+}
+
+// At 16 times the pick point moved left until the view scrolls, then `+`: at 32 times the view
+// shows the pick point's square whole with both of its mark's rings, black then white, just
+// inside its left edge. On at the copy's left edge, where the view can go no further, the rings
+// lie inside the square.
+void PictureBoxTest::the_mark_is_never_cut_off_at_the_edge() {
+    ClickAt(kUniqueInFit);  // copy (806, 602), the centre of the fit view's picture pixel
+    for (int i = 0; i < 6; ++i) Key(Qt::Key_Plus);
+    QCOMPARE(Grab().CurrentView().zoom->exponent, 4);
+    // 50 copy pixels left, 800 picture pixels: the view has scrolled.
+    for (int i = 0; i < 5; ++i) Key(Qt::Key_Left, Qt::ShiftModifier);
+    QVERIFY(Grab().accessibleDescription().endsWith(QLatin1String(" at 756, 602.")));
+    Key(Qt::Key_Plus);
+    QCOMPARE(Grab().CurrentView().zoom->exponent, 5);
+    // At 32 times a view unit is a picture pixel.
+    const auto squareAt = [this](int copyX, int copyY) {
+        return QPoint(copyX * 32 - static_cast<int>(Grab().CurrentView().left),
+                      copyY * 32 - static_cast<int>(Grab().CurrentView().top));
+    };
+    const auto painted = [this] {
+        return Grab().grab(Grab().contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QPoint square = squareAt(756, 602);
+    QCOMPARE(square.x(), 2);
+    QVERIFY(square.y() >= 2 && square.y() + 34 <= 300);
+    QImage shown = painted();
+    for (int y = square.y() - 1; y <= square.y() + 32; ++y) {
+        QCOMPARE(shown.pixel(1, y), qRgb(0, 0, 0));
+        QCOMPARE(shown.pixel(0, y), qRgb(255, 255, 255));
+        QCOMPARE(shown.pixel(34, y), qRgb(0, 0, 0));
+        QCOMPARE(shown.pixel(35, y), qRgb(255, 255, 255));
+    }
+    for (int x = 1; x <= 34; ++x) {
+        QCOMPARE(shown.pixel(x, square.y() - 1), qRgb(0, 0, 0));
+        QCOMPARE(shown.pixel(x, square.y() + 32), qRgb(0, 0, 0));
+    }
+
+    // To copy pixel (0, 602), even: the view stops at the copy's edge.
+    for (int i = 0; i < 76; ++i) Key(Qt::Key_Left, Qt::ShiftModifier);
+    QVERIFY(Grab().accessibleDescription().endsWith(QLatin1String(" at 0, 602.")));
+    QCOMPARE(Grab().CurrentView().left, 0);
+    const QPoint edge = squareAt(0, 602);
+    QCOMPARE(edge.x(), 0);
+    shown = painted();
+    const int middle = edge.y() + 16;
+    QCOMPARE(shown.pixel(0, middle), qRgb(255, 255, 255));
+    QCOMPARE(shown.pixel(1, middle), qRgb(0, 0, 0));
+    QCOMPARE(shown.pixel(2, middle), kEven);
+    QCOMPARE(shown.pixel(31, middle), kEven);
+    QCOMPARE(shown.pixel(32, middle), qRgb(0, 0, 0));
+    QCOMPARE(shown.pixel(33, middle), qRgb(255, 255, 255));
 }
 
 void PictureBoxTest::grid_lines_stand_out_from_any_pixels_data() {
