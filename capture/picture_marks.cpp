@@ -17,8 +17,8 @@ namespace {
 // stands out from any two pixels beside a line: black from two that are not dark, white from
 // two that are not bright, and the gray of half white's luminance (188) from a dark one beside a
 // bright one. A single tone, however chosen, vanishes on pixels of its own color.
-const std::array<QColor, 3> kGridTones = {QColor(0, 0, 0), QColor(255, 255, 255),
-                                          QColor(188, 188, 188)};
+constexpr std::array<QRgb, 3> kGridTones = {qRgb(0, 0, 0), qRgb(255, 255, 255),
+                                            qRgb(188, 188, 188)};
 constexpr int kGridDash = 2;
 // The mark's rings from its pixel out, so that one of them stands out from any color.
 const std::array<QColor, kPickOutline> kMarkRings = {QColor(0, 0, 0), QColor(255, 255, 255)};
@@ -46,7 +46,7 @@ void Ring(QPainter& painter, const QRect& inside, const QColor& color) {
 
 // The grid's tone at `along` device pixels from a line's start.
 QRgb ToneAt(int along) {
-    return kGridTones[static_cast<std::size_t>(along / kGridDash) % kGridTones.size()].rgba();
+    return kGridTones[static_cast<std::size_t>(along / kGridDash) % kGridTones.size()];
 }
 
 // Written into an image of its own, pixel by pixel, and drawn over the picture at once: as lines
