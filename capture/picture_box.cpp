@@ -109,7 +109,13 @@ void PictureBox::ZoomTo(std::optional<Zoom> zoom, Point inCopy, Point inPicture)
 }
 
 void PictureBox::ZoomByKey(std::optional<Zoom> zoom) {
-    if (pick_) return ZoomTo(zoom, pick_->at, PicturePointOf(frame_, view_, pick_->at));
+    if (pick_) {
+        // About the pick point, which stays in sight with its mark.
+        if (zoom == view_.zoom) return;
+        const View about =
+            ViewAbout(frame_, zoom, pick_->at, PicturePointOf(frame_, view_, pick_->at));
+        return ShowView(PickInSight(frame_, about, pick_->at));
+    }
     const Point centre = Centre(frame_.box);
     ZoomTo(zoom, CopyPointAt(frame_, view_, centre), centre);
 }

@@ -10,8 +10,9 @@
 // show the same as hovered, at most once a frame; points outside the picture report nothing. The
 // wheel zooms about the pointer. With the focus, `+` or `=` and `-` zoom about the pick point (the
 // centre with none) and pick nothing, `0` returns to the fit view, and the arrow keys move the
-// pick point by one of what is shown (with Shift by ten), picking there. The grid, the pick
-// point's mark, the zoom label and the focus frame are drawn over the picture, never part of it.
+// pick point by one of what is shown (with Shift by ten), picking there; both keep the pick
+// point's pixel and its mark in sight where the copy allows. The grid, the pick point's mark, the
+// zoom label and the focus frame are drawn over the picture, never part of it.
 
 #include <QElapsedTimer>
 #include <QFrame>

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -11,11 +13,15 @@
 namespace tintwright {
 namespace {
 
-// A mid gray, half seen through: it shows on dark and on light pixels alike.
-const QColor kGridColor(128, 128, 128, 110);
-// The mark's two tones, inside and out, so that one of them stands out from any color.
-const QColor kMarkInner(0, 0, 0);
-const QColor kMarkOuter(255, 255, 255);
+// The grid's tones, in turn along every line in dashes of kGridDash device pixels. One of them
+// stands out from any two pixels beside a line: black from two that are not dark, white from
+// two that are not bright, and the gray of half white's luminance (188) from a dark one beside a
+// bright one. A single tone, however chosen, vanishes on pixels of its own color.
+constexpr std::array<QRgb, 3> kGridTones = {qRgb(0, 0, 0), qRgb(255, 255, 255),
+                                            qRgb(188, 188, 188)};
+constexpr int kGridDash = 2;
+// The mark's rings from its pixel out, so that one of them stands out from any color.
+const std::array<QColor, kPickOutline> kMarkRings = {QColor(0, 0, 0), QColor(255, 255, 255)};
 const QColor kLabelBackground(0, 0, 0, 170);
 const QColor kLabelText(255, 255, 255);
 // In pixels of the window's design: a small face, a little room around it, off the edge.
@@ -27,7 +33,8 @@ int Device(int pixels, qreal ratio) {
     return std::max(1, static_cast<int>(std::lround(pixels * ratio)));
 }
 
-// A one-pixel ring just outside `inside`, drawn as lines of a one-pixel pen (see DrawGrid).
+// A one-pixel ring just outside `inside`, drawn with a one-pixel pen: Qt fills a thin rectangle
+// in bands on several threads, at a cost above the rest of the repaint.
 void Ring(QPainter& painter, const QRect& inside, const QColor& color) {
     painter.save();
     painter.setPen(QPen(color, 1));
@@ -37,25 +44,52 @@ void Ring(QPainter& painter, const QRect& inside, const QColor& color) {
     painter.restore();
 }
 
-// As lines of a one-pixel pen: Qt fills a tall rectangle in bands on several threads, which for
-// a hundred thin ones costs more than the whole rest of the repaint.
+// The grid's tone at `along` device pixels from a line's start.
+QRgb ToneAt(int along) {
+    return kGridTones[static_cast<std::size_t>(along / kGridDash) % kGridTones.size()];
+}
+
+// Written into an image of its own, pixel by pixel, and drawn over the picture at once: as lines
+// of a pen, the dashes of a grid at 8 times took some 3 ms at scale 2, most of a step's time.
 void DrawGrid(QPainter& painter, const Frame& frame, const View& view) {
     const Grid grid = GridOf(frame, view);
     if (grid.across.empty()) return;
-    std::vector<QLine> lines;
-    for (const int x : grid.across) lines.emplace_back(x, 0, x, frame.box.height - 1);
-    for (const int y : grid.down) lines.emplace_back(0, y, frame.box.width - 1, y);
-    painter.save();
-    painter.setPen(QPen(kGridColor, 1));
-    painter.drawLines(lines.data(), static_cast<int>(lines.size()));
-    painter.restore();
+    QImage lines(frame.box.width, frame.box.height, QImage::Format_ARGB32_Premultiplied);
+    lines.fill(Qt::transparent);
+    for (int y = 0; y < lines.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(lines.scanLine(y));
+        const QRgb down = ToneAt(y);
+        for (const int x : grid.across) row[x] = down;
+    }
+    for (const int y : grid.down) {
+        auto* row = reinterpret_cast<QRgb*>(lines.scanLine(y));
+        for (int x = 0; x < lines.width(); ++x) row[x] = ToneAt(x);
+    }
+    painter.drawImage(QPoint(), lines);
+}
+
+// One axis of what the mark rings, [start, end) of the pixel: where the rings would pass the
+// picture's edge past an end that lies in the picture (the copy ends there, or the view), that end
+// moves in, so that they are drawn inside the pixel, when the pixel is larger than they are.
+void RingedSpan(int& start, int& end, int box) {
+    if (end - start <= kPickOutline) return;
+    if (start >= 0) start = std::max(start, kPickOutline);
+    if (end <= box) end = std::min(end, box - kPickOutline);
 }
 
 void DrawPickMark(QPainter& painter, const Frame& frame, const View& view, Point pick) {
     const PixelRect at = PixelShownAt(view, PicturePointOf(frame, view, pick)).inPicture;
-    const QRect inside(at.left, at.top, at.width, at.height);
-    Ring(painter, inside, kMarkInner);
-    Ring(painter, inside.adjusted(-1, -1, 1, 1), kMarkOuter);
+    int left = at.left;
+    int right = at.left + at.width;
+    int top = at.top;
+    int bottom = at.top + at.height;
+    RingedSpan(left, right, frame.box.width);
+    RingedSpan(top, bottom, frame.box.height);
+    QRect inside(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    for (const QColor& ring : kMarkRings) {
+        Ring(painter, inside, ring);
+        inside.adjust(-1, -1, 1, 1);
+    }
 }
 
 // In the corner of the quadrant facing the pick point's (or, with none, the centre's).

@@ -11,7 +11,9 @@
 #include "capture/color_swatch.h"
 #include "capture/picture_box.h"
 #include "capture/screen_cap_layout.h"
+#include "platform/qt/qt_fixed_size.h"
 #include "platform/qt/qt_window_placement.h"
+#include "platform/window_frame.h"
 #include "window_units/placed_controls.h"
 #include "window_units/twips.h"
 
@@ -96,7 +98,8 @@ ScreenCap::ScreenCap(QWidget* mainForm, platform::ScreenSource& screen,
       accept_(std::move(accept)) {
     setObjectName(QStringLiteral("ScreenCap"));
     setWindowTitle(QString::fromLatin1(kTitle));
-    setFixedSize(TwipsToPixels(kScreenCapWidthTwips), TwipsToPixels(kScreenCapHeightTwips));
+    platform::KeepFixedSize(
+        *this, QSize(TwipsToPixels(kScreenCapWidthTwips), TwipsToPixels(kScreenCapHeightTwips)));
     QFont face = font();
     face.setPixelSize(kLayoutFontPixels);
     setFont(face);
@@ -148,6 +151,7 @@ void ScreenCap::setVisible(bool visible) {
         placed_ = true;
         platform::CentreOnScreen(*this);
     }
+    if (visible) platform::FrameWithTitleOnly(*this);
     QWidget::setVisible(visible);
 }
 
@@ -173,7 +177,11 @@ void ScreenCap::GrabArrived(platform::ScreenGrab shot) {
     // old picture is never seen again.
     if (shot.status == platform::GrabStatus::Done && !shot.image.isNull()) {
         const QSize size = shot.image.size();
-        if (grab_->SetPicture(std::move(shot.image))) return;
+        if (grab_->SetPicture(std::move(shot.image))) {
+            // The picture's keys work at once, for one who clicked "Grab Screen" too.
+            grab_->setFocus(Qt::OtherFocusReason);
+            return;
+        }
         shot.reason = QString::fromUtf8(kTooLargeReason).arg(size.width()).arg(size.height());
     }
     messages_.Show(MessageFor(shot).toStdString(), platform::BoxKind::ErrorOk, kTitle);

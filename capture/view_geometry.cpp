@@ -94,11 +94,13 @@ double CentreAt(const std::optional<Zoom>& zoom, Axis axis, std::int64_t origin,
     return CopyAt(zoom, axis, origin, shown.start + 0.5);
 }
 
-// The origin moved just enough to show [start, start + length) of the picture whole.
+// The origin moved just enough to show [start, start + length) of the picture whole, with the
+// mark's rings on either side.
 std::int64_t Scrolled(Zoom zoom, Axis axis, std::int64_t origin, const AxisPixel& shown) {
     const std::int64_t per = UnitsPerPicturePixel(zoom);
-    if (shown.start < 0) return Clamped(zoom, axis, origin + shown.start * per);
-    const int beyond = shown.start + shown.length - axis.box;
+    const int first = shown.start - kPickOutline;
+    if (first < 0) return Clamped(zoom, axis, origin + first * per);
+    const int beyond = shown.start + shown.length + kPickOutline - axis.box;
     if (beyond > 0) return Clamped(zoom, axis, origin + beyond * per);
     return origin;
 }
@@ -200,15 +202,17 @@ MovedPick PickMoved(const Frame& frame, const View& view, std::optional<Point> p
     }
     const Point aim = {MovedAlong(view.zoom, Across(frame), view.left, pick->x, steps.right),
                        MovedAlong(view.zoom, Down(frame), view.top, pick->y, steps.down)};
-    View moved = view;
-    if (view.zoom) {
-        const Point at = PicturePointOf(frame, view, aim);
-        moved.left =
-            Scrolled(*view.zoom, Across(frame), view.left, ShownAt(view.zoom, view.left, at.x));
-        moved.top = Scrolled(*view.zoom, Down(frame), view.top, ShownAt(view.zoom, view.top, at.y));
-    }
+    const View moved = PickInSight(frame, view, aim);
     const ShownPixel shown = PixelShownAt(moved, PicturePointOf(frame, moved, aim));
     return {moved, CentreInCopy(frame, moved, shown)};
+}
+
+View PickInSight(const Frame& frame, const View& view, Point pick) {
+    if (!view.zoom) return view;
+    const Point at = PicturePointOf(frame, view, pick);
+    return {view.zoom,
+            Scrolled(*view.zoom, Across(frame), view.left, ShownAt(view.zoom, view.left, at.x)),
+            Scrolled(*view.zoom, Down(frame), view.top, ShownAt(view.zoom, view.top, at.y))};
 }
 
 View ViewForBox(const Frame& before, const View& view, const Frame& now) {

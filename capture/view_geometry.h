@@ -50,6 +50,9 @@ struct Zoom {
 
 inline constexpr int kLargestZoomExponent = 5;  // 32 picture pixels a copy pixel
 inline constexpr int kGridZoomExponent = 3;     // from 8 times on a grid separates copy pixels
+// The pick point's mark rings its pixel this many picture pixels deep; a view scrolled to show
+// the pixel shows the rings too.
+inline constexpr int kPickOutline = 2;
 // A view's top-left is counted in these parts of a copy pixel: the largest zoom's picture pixel,
 // so that a view at any step starts on a whole part.
 inline constexpr std::int64_t kViewUnits = std::int64_t{1} << kLargestZoomExponent;
@@ -112,9 +115,13 @@ ShownPixel PixelShownAt(const View& view, Point inPicture);
 Point CentreInCopy(const Frame& frame, const View& view, const ShownPixel& shown);
 
 // The pick point moved by `steps` units of what is shown, held within the copy (the fit view:
-// within the picture), the view scrolled just enough to show its pixel whole. With no pick point
-// it starts at the view's centre, not moved.
+// within the picture), the view scrolled as PickInSight does. With no pick point it starts at
+// the view's centre, not moved.
 MovedPick PickMoved(const Frame& frame, const View& view, std::optional<Point> pick, Steps steps);
+
+// The view scrolled just enough to show the pixel of `pick` (in the copy) whole, and its mark's
+// rings around it, as far as the copy's edges allow; the fit view stays.
+View PickInSight(const Frame& frame, const View& view, Point pick);
 
 // The view for a box of other device pixels (the window on a screen of another scale): a zoomed
 // view keeps its zoom (at least the smallest there is now) and the copy pixel at its centre.

@@ -16,6 +16,7 @@
 #include "main_window/main_form_layout.h"
 #include "main_window/panel_field.h"
 #include "main_window/preview_swatch.h"
+#include "main_window/whole_box_click.h"
 #include "main_window/widget_form.h"
 #include "main_window/wrapping_option.h"
 #include "panels/about_texts.h"
@@ -25,6 +26,7 @@
 #include "panels/pick_color.h"
 #include "panels/start_up.h"
 #include "platform/qt/qt_bring_forward.h"
+#include "platform/qt/qt_fixed_size.h"
 #include "platform/qt/qt_window_placement.h"
 #include "window_units/placed_controls.h"
 #include "window_units/twips.h"
@@ -84,7 +86,7 @@ QWidget* MakeControl(const ControlEntry& entry, QWidget* parent) {
         case ControlKind::Option:
             return new WrappingOption(caption, parent);
         case ControlKind::Check:
-            return new QCheckBox(caption, parent);
+            return new WholeBoxClick<QCheckBox>(caption, parent);
     }
     return nullptr;
 }
@@ -112,7 +114,8 @@ MainForm::MainForm(MainFormServices services) : services_(services) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+    platform::KeepFixedSize(
+        *this, QSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips)));
     QFont face = font();
     face.setPixelSize(kLayoutFontPixels);
     setFont(face);

@@ -1,17 +1,19 @@
 #pragma once
 // An option button whose caption wraps onto further lines at word breaks when it is wider than
 // the button, as "Floating-Point (0.0-1.0)" does in its box. The text itself keeps no breaks,
-// so it reads and is announced as one caption.
+// so it reads and is announced as one caption. A click anywhere in its box selects it.
 
 #include <QRadioButton>
 #include <QStyleOptionButton>
 
+#include "main_window/whole_box_click.h"
+
 namespace tintwright {
 
-class WrappingOption : public QRadioButton {
+class WrappingOption : public WholeBoxClick<QRadioButton> {
     Q_OBJECT
   public:
-    using QRadioButton::QRadioButton;
+    using WholeBoxClick::WholeBoxClick;
 
     // What it is painted with: the button's own option, its caption broken into lines that fit.
     QStyleOptionButton PaintOption() const;

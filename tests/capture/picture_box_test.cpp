@@ -8,6 +8,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "capture/picture_box.h"
@@ -54,6 +57,9 @@ class PictureBoxTest : public tintwright::testing::CaptureWindows {
     void arrow_keys_from_the_centre_reach_the_pixel();
     void zoom_keys_zoom_about_the_pick_point_and_pick_nothing();
     void mark_and_label_never_change_a_picked_color();
+    void the_mark_is_never_cut_off_at_the_edge();
+    void grid_lines_stand_out_from_any_pixels_data();
+    void grid_lines_stand_out_from_any_pixels();
     void hover_follows_the_same_rule_once_a_frame();
     void description_and_tooltip_say_what_is_shown();
     void focus_frame_is_on_the_border();
@@ -234,6 +240,172 @@ void PictureBoxTest::mark_and_label_never_change_a_picked_color() {
     QCOMPARE(cap_->PickedColor(), Packed(kEven));
     ClickAt({10, 6});
     QCOMPARE(cap_->PickedColor(), Packed(kOdd));
+}
+
+// At 16 times the pick point moved left until the view scrolls, then `+`: at 32 times the view
+// shows the pick point's square whole with both of its mark's rings, black then white, just
+// inside its left edge. On at the copy's left edge, where the view can go no further, the rings
+// lie inside the square.
+void PictureBoxTest::the_mark_is_never_cut_off_at_the_edge() {
+    ClickAt(kUniqueInFit);  // copy (806, 602), the centre of the fit view's picture pixel
+    for (int i = 0; i < 6; ++i) Key(Qt::Key_Plus);
+    QCOMPARE(Grab().CurrentView().zoom->exponent, 4);
+    // 50 copy pixels left, 800 picture pixels: the view has scrolled.
+    for (int i = 0; i < 5; ++i) Key(Qt::Key_Left, Qt::ShiftModifier);
+    QVERIFY(Grab().accessibleDescription().endsWith(QLatin1String(" at 756, 602.")));
+    Key(Qt::Key_Plus);
+    QCOMPARE(Grab().CurrentView().zoom->exponent, 5);
+    // At 32 times a view unit is a picture pixel.
+    const auto squareAt = [this](int copyX, int copyY) {
+        return QPoint(copyX * 32 - static_cast<int>(Grab().CurrentView().left),
+                      copyY * 32 - static_cast<int>(Grab().CurrentView().top));
+    };
+    const auto painted = [this] {
+        return Grab().grab(Grab().contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QPoint square = squareAt(756, 602);
+    QCOMPARE(square.x(), 2);
+    QVERIFY(square.y() >= 2 && square.y() + 34 <= 300);
+    QImage shown = painted();
+    for (int y = square.y() - 1; y <= square.y() + 32; ++y) {
+        QCOMPARE(shown.pixel(1, y), qRgb(0, 0, 0));
+        QCOMPARE(shown.pixel(0, y), qRgb(255, 255, 255));
+        QCOMPARE(shown.pixel(34, y), qRgb(0, 0, 0));
+        QCOMPARE(shown.pixel(35, y), qRgb(255, 255, 255));
+    }
+    for (int x = 1; x <= 34; ++x) {
+        QCOMPARE(shown.pixel(x, square.y() - 1), qRgb(0, 0, 0));
+        QCOMPARE(shown.pixel(x, square.y() + 32), qRgb(0, 0, 0));
+    }
+
+    // To copy pixel (0, 602), even: the view stops at the copy's edge.
+    for (int i = 0; i < 76; ++i) Key(Qt::Key_Left, Qt::ShiftModifier);
+    QVERIFY(Grab().accessibleDescription().endsWith(QLatin1String(" at 0, 602.")));
+    QCOMPARE(Grab().CurrentView().left, 0);
+    const QPoint edge = squareAt(0, 602);
+    QCOMPARE(edge.x(), 0);
+    shown = painted();
+    const int middle = edge.y() + 16;
+    QCOMPARE(shown.pixel(0, middle), qRgb(255, 255, 255));
+    QCOMPARE(shown.pixel(1, middle), qRgb(0, 0, 0));
+    QCOMPARE(shown.pixel(2, middle), kEven);
+    QCOMPARE(shown.pixel(31, middle), kEven);
+    QCOMPARE(shown.pixel(32, middle), qRgb(0, 0, 0));
+    QCOMPARE(shown.pixel(33, middle), qRgb(255, 255, 255));
+}
+
+void PictureBoxTest::grid_lines_stand_out_from_any_pixels_data() {
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<int>("exponent");
+    for (const char* desktop : {"gray", "black", "white", "checkerboard"}) {
+        for (const int exponent : {3, 4, 5}) {
+            QTest::addRow("%s, %d times", desktop, 1 << exponent)
+                << QString::fromLatin1(desktop) << exponent;
+        }
+    }
+}
+
+// Every edge of every copy pixel shows: along each grid line, between each two lines that cross
+// it, some pixel of the line lies at least a quarter of the luminance range from the pixels on
+// both sides of it. On one gray (#808080, where a gray line vanishes), black, white, and a
+// checkerboard of black and white pixels, where a line has a dark side and a bright one.
+void PictureBoxTest::grid_lines_stand_out_from_any_pixels() {
+    QFETCH(QString, desktop);
+    QFETCH(int, exponent);
+    QImage copy(1600, 1200, QImage::Format_RGB32);
+    const QRgb plain = desktop == QLatin1String("gray")    ? qRgb(0x80, 0x80, 0x80)
+                       : desktop == QLatin1String("white") ? qRgb(255, 255, 255)
+                                                           : qRgb(0, 0, 0);
+    copy.fill(plain);
+    if (desktop == QLatin1String("checkerboard")) {
+        for (int y = 0; y < copy.height(); ++y) {
+            for (int x = (y + 1) % 2; x < copy.width(); x += 2)
+                copy.setPixel(x, y, qRgb(255, 255, 255));
+        }
+    }
+    screen_.SetImage(copy);
+    cap_->GrabScreenClicked();
+    // From the whole desktop: 1/2, 1, 2, 4, then on to 2^exponent.
+    for (int i = 0; i < exponent + 2; ++i) Key(Qt::Key_Plus);
+    const tintwright::View view = Grab().CurrentView();
+    QCOMPARE(view.zoom->exponent, exponent);
+    const QImage painted =
+        Grab().grab(Grab().contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage& picture = Grab().Picture();
+    QCOMPARE(painted.size(), picture.size());
+
+    // Relative luminance, as WCAG has it: sRGB undone, then weighed.
+    const auto luminance = [](QRgb rgb) {
+        const auto linear = [](int byte) {
+            const double c = byte / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) +
+               0.0722 * linear(qBlue(rgb));
+    };
+    // The grid lines lie on the copy pixels' first columns and rows: where the view's top-left
+    // plus a pixel's 32 / 2^exponent parts of a copy pixel (a view's unit) is whole.
+    const int per = 32 >> exponent;
+    const auto edges = [per](std::int64_t origin, int length) {
+        std::vector<int> at;
+        for (int i = 0; i < length; ++i) {
+            if ((origin + i * per) % 32 == 0) at.push_back(i);
+        }
+        return at;
+    };
+    const std::vector<int> columns = edges(view.left, painted.width());
+    const std::vector<int> rows = edges(view.top, painted.height());
+    QVERIFY(columns.size() >= std::size_t(painted.width() >> exponent));
+    // With nothing picked the zoom label stands in the top-left corner, well inside this.
+    const QRect labelCorner(0, 0, 120, 40);
+    const auto onGrid = [&](int x, int y) {
+        return std::binary_search(columns.begin(), columns.end(), x) ||
+               std::binary_search(rows.begin(), rows.end(), y);
+    };
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            if (labelCorner.contains(x, y) || onGrid(x, y)) continue;
+            QVERIFY2(painted.pixel(x, y) == picture.pixel(x, y),
+                     qPrintable(QStringLiteral("a mark off the grid at %1, %2").arg(x).arg(y)));
+        }
+    }
+
+    // One line's pixels, `across` it from its sides (x - 1 and x + 1 for a column), along it
+    // between each two crossing lines.
+    const auto check = [&](const std::vector<int>& lines, const std::vector<int>& crossing,
+                           auto at) -> QString {
+        for (const int line : lines) {
+            if (line == 0) continue;  // at the picture's edge it has one side only
+            for (std::size_t c = 1; c < crossing.size(); ++c) {
+                const int from = crossing[c - 1] + 1;
+                if (labelCorner.contains(at(line, from)) ||
+                    labelCorner.contains(at(line + 1, from))) {
+                    continue;
+                }
+                bool shows = false;
+                for (int along = from; along < crossing[c]; ++along) {
+                    const double on = luminance(painted.pixel(at(line, along)));
+                    const double before = luminance(painted.pixel(at(line - 1, along)));
+                    const double after = luminance(painted.pixel(at(line + 1, along)));
+                    shows =
+                        shows || (std::abs(on - before) >= 0.25 && std::abs(on - after) >= 0.25);
+                }
+                if (!shows) {
+                    return QStringLiteral("line %1 does not stand out between %2 and %3")
+                        .arg(line)
+                        .arg(crossing[c - 1])
+                        .arg(crossing[c]);
+                }
+            }
+        }
+        return {};
+    };
+    const QString byColumn =
+        check(columns, rows, [](int line, int along) { return QPoint(line, along); });
+    QVERIFY2(byColumn.isEmpty(), qPrintable(QStringLiteral("column ") + byColumn));
+    const QString byRow =
+        check(rows, columns, [](int line, int along) { return QPoint(along, line); });
+    QVERIFY2(byRow.isEmpty(), qPrintable(QStringLiteral("row ") + byRow));
 }
 
 void PictureBoxTest::hover_follows_the_same_rule_once_a_frame() {

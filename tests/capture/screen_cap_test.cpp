@@ -47,6 +47,7 @@ class ScreenCapTest : public tintwright::testing::CaptureWindows {
     void capture_scales_the_whole_screen_into_the_picture();
     void both_windows_hidden_at_the_copy_and_shown_main_first();
     void grab_screen_clicked_during_a_capture_does_nothing();
+    void after_a_grab_the_picture_has_the_focus();
     void any_button_picks_data();
     void any_button_picks();
     void hover_shows_the_color_under_the_pointer();
@@ -233,6 +234,30 @@ void ScreenCapTest::grab_screen_clicked_during_a_capture_does_nothing() {
     // A click once the capture is over captures again.
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(screen_.grabs(), 2);
+}
+
+void ScreenCapTest::after_a_grab_the_picture_has_the_focus() {
+    screen_.SetImage(TwoColorScreen(qRgb(1, 2, 3), qRgb(4, 5, 6)));
+    cap_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(cap_.get()));
+    auto* button = cap_->findChild<QPushButton*>(QStringLiteral("Command1"));
+    // Pressed, the button takes the focus; the grab hands it on to the picture.
+    QTest::mousePress(button, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), button);
+    QTest::mouseRelease(button, Qt::LeftButton);
+    QCOMPARE(screen_.grabs(), 1);
+    QVERIFY(QTest::qWaitForWindowActive(cap_.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), &cap_->Grab());
+    // So its keys work straight away: `+` zooms in.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus);
+    QVERIFY(cap_->Grab().CurrentView().zoom.has_value());
+
+    // A grab that brings no picture leaves the focus where it was.
+    screen_.SetStatus(platform::GrabStatus::Failed);
+    button->setFocus();
+    button->click();
+    QCOMPARE(screen_.grabs(), 2);
+    QCOMPARE(cap_->focusWidget(), button);
 }
 
 void ScreenCapTest::any_button_picks_data() {

@@ -1,6 +1,7 @@
 // One real capture on an X display (run by with_xvfb.sh): a window of a known color covers the
 // screen, the main window and the capture window stand over it, and the color grabbed, picked
-// and taken with Ok must be that color, with neither window in the picture.
+// and taken with Ok must be that color, with neither window in the picture. And the hints the
+// window manager reads for the capture window's frame.
 
 #include <QApplication>
 #include <QPushButton>
@@ -23,6 +24,7 @@ class ScreenCapXvfbTest : public QObject {
 
   private slots:
     void grabbed_color_reaches_the_rgb_fields();
+    void frame_has_a_title_and_no_buttons();
 };
 
 void ScreenCapXvfbTest::grabbed_color_reaches_the_rgb_fields() {
@@ -74,6 +76,27 @@ void ScreenCapXvfbTest::grabbed_color_reaches_the_rgb_fields() {
     QCOMPARE(form.Text(FieldArray::TRGB, 0), std::string("0.2"));
     QCOMPARE(form.Text(FieldArray::TRGB, 1), std::string("0.4"));
     QCOMPARE(form.Text(FieldArray::TRGB, 2), std::string("0.6"));
+}
+
+// The window manager is asked for a border and a title, and for the move function only: no
+// resize (the size is fixed), no minimize, maximize or close, so that a window manager that
+// follows the hints draws no button for them.
+void ScreenCapXvfbTest::frame_has_a_title_and_no_buttons() {
+    platform::X11ScreenSource source;
+    platform::ScriptedMessageBox messages;
+    ScreenCap cap(nullptr, source, messages, {});
+    // Shown, hidden and shown again: a window manager reads the hints at each map.
+    for (int round = 0; round < 2; ++round) {
+        cap.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cap));
+        const QString id = QString::number(cap.winId());
+        // Which fields count (functions 1, decorations 2), the functions (move 4), the
+        // decorations (border 2, title 8), no input mode, no status.
+        QCOMPARE(testing::Run(QStringLiteral("xprop"),
+                              {QStringLiteral("-id"), id, QStringLiteral("_MOTIF_WM_HINTS")}),
+                 QStringLiteral("_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x4, 0xa, 0x0, 0x0\n"));
+        cap.hide();
+    }
 }
 
 QTEST_MAIN(ScreenCapXvfbTest)

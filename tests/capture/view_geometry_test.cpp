@@ -250,12 +250,13 @@ TEST(view_geometry_test, arrow_moves_in_each_kind_of_view) {
          {0, 10},
          oneToOne,
          {320.5, 266.5}},
-        // Copy pixel 620 is one past the view: it scrolls by one, 7040 + 32.
+        // Copy pixel 620 is one past the view: it scrolls by one and the mark's two rings beyond,
+        // 7040 + 3 * 32.
         {"one to one, scrolled",
          oneToOne,
          Point{619.5, 300.5},
          {1, 0},
-         {Zoom{0}, 7072, 5792},
+         {Zoom{0}, 7136, 5792},
          {620.5, 300.5}},
         {"one to one, the copy's last pixel",
          {Zoom{0}, 28160, 0},
@@ -263,12 +264,13 @@ TEST(view_geometry_test, arrow_moves_in_each_kind_of_view) {
          {1, -1},
          {Zoom{0}, 28160, 0},
          {1279.5, 0.5}},
-        // Copy pixel 313's square starts at -12: it scrolls by 12 picture pixels of 2 units.
-        {"16 times, scrolled to show the square whole",
+        // Copy pixel 313's square starts at -12: it scrolls by 12 picture pixels of 2 units and
+        // the two of the mark's rings, 10040 - 14 * 2.
+        {"16 times, scrolled to show the square and its mark whole",
          sixteen,
          Point{314.5, 256.5},
          {-1, 0},
-         {Zoom{4}, 10016, 8042},
+         {Zoom{4}, 10012, 8042},
          {313.5, 256.5}},
         // Picture pixel (200, 150) shows units 10440 and 8342: copy pixel (326, 260).
         {"first arrow, 16 times: the centre",
@@ -280,14 +282,53 @@ TEST(view_geometry_test, arrow_moves_in_each_kind_of_view) {
         // A picture pixel is two copy pixels: from (321, 257), the centre of picture pixel
         // (100, 75), to picture pixel 101, centred at (3840 + 101.5 * 64) / 32 = 323.
         {"1/2, a picture pixel", half, Point{321, 257}, {1, 0}, half, {323, 257}},
-        // From picture pixel 0 left: it scrolls by one picture pixel, 64 units, to 118.
-        {"1/2, scrolled", half, Point{121, 257}, {-1, 0}, {Zoom{-1}, 3776, 3392}, {119, 257}},
+        // From picture pixel 0 left: it scrolls by one picture pixel of 64 units and the mark's
+        // two,
+        // 3840 - 3 * 64, so that copy pixels 118 and 119 are picture pixel 2, centred at 119.
+        {"1/2, scrolled", half, Point{121, 257}, {-1, 0}, {Zoom{-1}, 3648, 3392}, {119, 257}},
     };
     for (const Case& c : cases) {
         const MovedPick moved = PickMoved(kDesktop, c.view, c.pick, c.steps);
         EXPECT_EQ(Text(moved.view), Text(c.expectedView)) << c.name;
         EXPECT_NEAR(moved.pick.x, c.expectedPick.x, 1e-9) << c.name;
         EXPECT_NEAR(moved.pick.y, c.expectedPick.y, 1e-9) << c.name;
+    }
+}
+
+TEST(view_geometry_test, the_pick_and_its_mark_kept_in_sight) {
+    struct Case {
+        const char* name;
+        View view;
+        Point pick;
+        View expected;
+    };
+    const Case cases[] = {
+        // 32 times about copy pixel 313 where 16 times showed it at picture pixel 0: ViewAbout
+        // keeps its centre at 8, from 313.5 * 32 - 8 = 10024 across, so its square starts at -8;
+        // it scrolls by 8 and the mark's two rings, to 10014. Down, 256 starts at 8192 - 8125 = 67.
+        {"32 times, scrolled to show the square and its mark",
+         {Zoom{5}, 10024, 8125},
+         {313.5, 256.5},
+         {Zoom{5}, 10014, 8125}},
+        // At the copy's top-left corner there is nothing further to show: it stays at 0.
+        {"32 times, at the copy's corner", {Zoom{5}, 0, 0}, {0.5, 0.5}, {Zoom{5}, 0, 0}},
+        // The last copy pixel, 1279, at picture 399 of a view from copy pixel 880: the view
+        // cannot go further right.
+        {"one to one, at the copy's right edge",
+         {Zoom{0}, 28160, 320},
+         {1279.5, 100.5},
+         {Zoom{0}, 28160, 320}},
+        // Copy pixel 500 at picture 399 of a view from 101: it scrolls by the mark's two rings.
+        {"one to one, at the view's right edge",
+         {Zoom{0}, 3232, 320},
+         {500.5, 100.5},
+         {Zoom{0}, 3296, 320}},
+        // Its mark 1 and 2 pixels in from the top: it stays.
+        {"one to one, the mark just in", {Zoom{0}, 3232, 320}, {300.5, 12.5}, {Zoom{0}, 3232, 320}},
+        {"fit view", {}, {300.5, 12.5}, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Text(PickInSight(kDesktop, c.view, c.pick)), Text(c.expected)) << c.name;
     }
 }
 

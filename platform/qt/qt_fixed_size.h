@@ -1,0 +1,15 @@
+#pragma once
+// A top-level window of one size in pixels of its design, whatever the scale of the monitor it
+// is on. Qt hands a fixed size to the window system in device pixels, once: moved to a monitor
+// of another scale, a window on X11 keeps its device pixels and Qt then lays it out at the new
+// scale, so that at a larger one only a part of it shows. So on each change of screen or of
+// device pixel ratio the size is set again, in that monitor's device pixels.
+
+class QSize;
+class QWidget;
+
+namespace tintwright::platform {
+
+void KeepFixedSize(QWidget& window, QSize size);
+
+}  // namespace tintwright::platform
