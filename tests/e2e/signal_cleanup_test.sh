@@ -34,18 +34,23 @@ trap cleanup EXIT
 tmp=$scratch/tmp
 home=$scratch/home
 runtime=$scratch/runtime
+system_runtime_folders() { find /tmp -maxdepth 1 -name 'tintwright-runtime-*' | sort; }
 fresh_folders() {
     rm -rf "$tmp" "$home" "$runtime"
     mkdir -m 700 "$tmp" "$home" "$runtime"
+    system_before=$(system_runtime_folders)
 }
 
 dialog() { xdotool search --onlyvisible --name '^Select Color$' 2>/dev/null | head -n1; }
 dialog_shown() { [ -n "$(dialog)" ]; }
 dialog_active() { is_active "$(dialog)"; }
 no_dialog() { [ -z "$(dialog)" ]; }
-# In the runtime folder: the session's, or the program's own in the temporary folder.
+# In the runtime folder: the session's, or the program's own in the temporary folder, or in /tmp
+# where that cannot hold it (one made since the run started).
 settings_folders() {
-    find "$tmp" "$runtime" -maxdepth 2 -name 'tintwright-color-dialog-*' 2>/dev/null || true
+    # shellcheck disable=SC2046  # one folder a line, none with a space
+    find "$tmp" "$runtime" $(comm -13 <(echo "$system_before") <(system_runtime_folders)) \
+        -maxdepth 2 -name 'tintwright-color-dialog-*' 2>/dev/null || true
 }
 count_settings_folders() { [ "$(settings_folders | wc -l)" -eq "$1" ]; }
 
