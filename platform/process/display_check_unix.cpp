@@ -58,8 +58,9 @@ Start PlatformToStart(std::optional<std::string_view> given) {
     }
     const std::vector<std::string> platforms = PlatformsToTry(given);
     // "-platform ''" or QT_QPA_PLATFORM=";": Qt finds no plugin of an empty name, and aborts.
-    if (platforms.empty())
-        return {"", (given ? "-platform" : "QT_QPA_PLATFORM") + std::string(" names no platform")};
+    if (platforms.empty()) {
+        return {"", std::string(given ? "-platform" : "QT_QPA_PLATFORM") + " names no platform"};
+    }
     std::string reasons;
     for (const std::string& platform : platforms) {
         const std::optional<std::string> failure = PlatformFailure(platform);

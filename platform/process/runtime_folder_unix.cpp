@@ -33,9 +33,11 @@ std::string MakePrivateFolderIn(const std::string& temporary) {
 }
 
 // A folder of the program's own in the temporary folder, as TMPDIR names it (where Qt would have
-// put its own), else in the system's, which TMPDIR then names for Qt as well: Qt would otherwise
-// make a runtime folder of its own next to the unusable one's name (as root, /runtime-root at
-// the filesystem's root for a TMPDIR that does not exist). Empty when none can be made.
+// put its own), else in the system's. Where TMPDIR's cannot hold it, TMPDIR names the system's
+// from then on, for Qt too: Qt's temporary files go where they can be made, and should no folder
+// be made even there, Qt's attempt at a runtime folder of its own fails there as well, rather
+// than land beside the unusable name (as root, /runtime-root at the filesystem's root for a
+// TMPDIR that does not exist). Empty when none can be made.
 std::string MakePrivateFolder(const std::string& systemTemporary) {
     const std::string temporary = Variable("TMPDIR");
     if (!temporary.empty() && temporary != systemTemporary) {

@@ -88,8 +88,9 @@ folder_made
 kill -TERM "$pid"
 ended 143
 
-# The folders of this name in /tmp, one a line.
-in_system_tmp() { find /tmp -maxdepth 1 -name 'tintwright-runtime-*' | sort; }
+# The folders of this name in /tmp, one a line, in order. (A glob, not find: find fails on a
+# folder that another test removes while it reads /tmp.)
+in_system_tmp() { for f in /tmp/tintwright-runtime-*; do [ ! -e "$f" ] || echo "$f"; done; }
 case="a TMPDIR that does not exist"
 before=$(in_system_tmp)
 root_folder_before=$([ -e "/runtime-$(id -un)" ] && echo yes || echo no)

@@ -34,7 +34,8 @@ trap cleanup EXIT
 tmp=$scratch/tmp
 home=$scratch/home
 runtime=$scratch/runtime
-system_runtime_folders() { find /tmp -maxdepth 1 -name 'tintwright-runtime-*' | sort; }
+# (A glob, not find: find fails on a folder that another test removes while it reads /tmp.)
+system_runtime_folders() { for f in /tmp/tintwright-runtime-*; do [ ! -e "$f" ] || echo "$f"; done; }
 fresh_folders() {
     rm -rf "$tmp" "$home" "$runtime"
     mkdir -m 700 "$tmp" "$home" "$runtime"
