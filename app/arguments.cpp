@@ -1,7 +1,9 @@
 #include "app/arguments.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
+#include <system_error>
 
 #include "panels/model_names.h"
 
@@ -33,6 +35,25 @@ Found FindQtOption(std::string_view arg) {
         }
     }
     return {};
+}
+
+// A visual id as Qt's xcb platform reads it, in C's notation: hexadecimal after "0x", octal
+// after a leading "0", else decimal; nothing for anything else, which Qt would ignore.
+std::optional<std::uint32_t> VisualId(std::string_view text) {
+    int base = 10;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        text.remove_prefix(2);
+    } else if (text.size() > 1 && text[0] == '0') {
+        base = 8;
+        text.remove_prefix(1);
+    }
+    std::uint32_t id = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id, base);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return id;
 }
 
 CommandLine Wrong(std::string problem) {
@@ -109,14 +130,23 @@ CommandLine ReadCommandLine(std::span<const std::string_view> args) {
         const Found found = FindQtOption(arg);
         if (found.option == nullptr) return Wrong("unknown argument \"" + std::string(arg) + "\"");
         const QtOption& option = *found.option;
-        if (option.value == QtValue::None || found.valueAttached) continue;
-        if (i + 1 == args.size()) {
+        if (option.value == QtValue::None) continue;
+        if (!found.valueAttached && i + 1 == args.size()) {
             return Wrong("option " + std::string(arg) + " needs a value (" +
                          std::string(option.valueName) + ")");
         }
-        const std::string_view value = args[++i];
+        const std::string_view value =
+            found.valueAttached ? arg.substr(arg.find('=') + 1) : args[++i];
         if (option.name == "-platform") line.platform = value;
         if (option.name == "-display") line.display = value;
+        if (option.name == "-stylesheet") line.styleSheet = value;
+        if (option.name == "-visual") {
+            line.visual = VisualId(value);
+            if (!line.visual) {
+                return Wrong("option " + std::string(arg) +
+                             " needs a visual id (0x21, 33), not \"" + std::string(value) + "\"");
+            }
+        }
     }
     line.request = help ? Request::Help : version ? Request::Version : Request::Window;
     return line;

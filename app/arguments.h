@@ -6,6 +6,8 @@
 // Qt as they stand. Any other argument is wrong usage.
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -74,10 +76,14 @@ enum class Request { Window, Help, Version, WrongUsage };
 struct CommandLine {
     Request request = Request::Window;
     std::string problem;  // with WrongUsage: the one line that names the argument
-    // The values of -platform and -display, the last of each as Qt takes it; empty when not
-    // given. The display check must see what Qt will use.
-    std::string_view platform;
+    // The values of -platform and -display, the last of each as Qt takes it; none (-platform)
+    // or empty (-display) when not given. The display check must see what Qt will use.
+    std::optional<std::string_view> platform;
     std::string_view display;
+    // -visual's id, which Qt reads as C reads a number (0x21, 33, 041); none when not given.
+    std::optional<std::uint32_t> visual;
+    // -stylesheet's file, the last given; none when not given.
+    std::optional<std::string_view> styleSheet;
 };
 
 // `args` are the arguments after the program name.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/arguments.h"
+#include "app/style_sheet_file.h"
 #include "panels/about_texts.h"
 
 #include "main_window/main_form.h"
@@ -76,18 +77,29 @@ int main(int argc, char* argv[]) {
         case app::Request::Window:
             break;
     }
-    // Qt takes -platform and -display before QT_QPA_PLATFORM and DISPLAY; the display check
-    // reads the environment as Qt does, so they go there for it. Qt then finds the same in both.
-    if (!line.platform.empty()) {
-        qputenv("QT_QPA_PLATFORM",
-                QByteArray(line.platform.data(), qsizetype(line.platform.size())));
+    if (line.styleSheet) {
+        if (const std::optional<std::string> problem =
+                app::StyleSheetFileProblem(*line.styleSheet)) {
+            std::fprintf(stderr, "tintwright: %s\n", problem->c_str());
+            return tintwright::kWrongUsageStatus;
+        }
     }
+    // Qt takes -display before DISPLAY; the display check reads the environment as Qt does, so
+    // it goes there for it. Qt then finds the same in both.
     if (!line.display.empty()) {
         qputenv("DISPLAY", QByteArray(line.display.data(), qsizetype(line.display.size())));
     }
-    if (const std::optional<std::string> reason = tintwright::platform::NoDisplayReason()) {
-        std::fprintf(stderr, "tintwright: no display: %s\n", reason->c_str());
-        return 1;
+    const tintwright::platform::DisplayVerdict display =
+        tintwright::platform::CheckDisplay({line.platform, line.visual});
+    switch (display.problem) {
+        case tintwright::platform::DisplayProblem::NoDisplay:
+            std::fprintf(stderr, "tintwright: no display: %s\n", display.reason.c_str());
+            return 1;
+        case tintwright::platform::DisplayProblem::NoSuchVisual:
+            std::fprintf(stderr, "tintwright: %s\n", display.reason.c_str());
+            return tintwright::kWrongUsageStatus;
+        case tintwright::platform::DisplayProblem::None:
+            break;
     }
     tintwright::platform::UseOnlyARunningSessionBus();
     tintwright::platform::TerminationSignals termination;

@@ -18,7 +18,7 @@ void BoundApplicationTeardown(int status) {
     if (!IsWaylandPlatform()) return;
     std::thread([status] {
         std::this_thread::sleep_for(kTeardownLimit);
-        std::_Exit(status);
+        std::quick_exit(status);
     }).detach();
 }
 

@@ -3,6 +3,6 @@
 namespace tintwright::platform {
 
 // Windows and macOS always have their desktop; Qt reports anything stranger itself.
-std::optional<std::string> NoDisplayReason() { return std::nullopt; }
+DisplayVerdict CheckDisplay(const DisplayRequest& /*request*/) { return {}; }
 
 }  // namespace tintwright::platform

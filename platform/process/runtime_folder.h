@@ -8,8 +8,11 @@
 // and removed with everything in it when the program ends. A Wayland display named relative to
 // the session's folder is first named by its full path, so that the connection is not lost; the
 // per-user bus in that folder has been named by its full path already (UseOnlyARunningSessionBus,
-// session_bus.h, runs first). Where no private folder can be made either, the program names no
-// runtime folder at all, and Qt can make none in the temporary folder where this one failed.
+// session_bus.h, runs first). The private folder is made in the temporary folder TMPDIR names,
+// or where that cannot hold it (missing, not writable), in the system's one, which then becomes
+// the temporary folder Qt knows too. It goes however the program ends (removal_at_any_end.h).
+// Where no private folder can be made even there, the program names no runtime folder at all,
+// and Qt can make none in the temporary folder where this one failed.
 
 #include <string>
 
@@ -17,7 +20,8 @@ namespace tintwright::platform {
 
 class RuntimeFolder {
   public:
-    RuntimeFolder();
+    // `systemTemporary` is the temporary folder taken where TMPDIR's cannot hold the private one.
+    explicit RuntimeFolder(const std::string& systemTemporary = "/tmp");
     ~RuntimeFolder();
     RuntimeFolder(const RuntimeFolder&) = delete;
     RuntimeFolder& operator=(const RuntimeFolder&) = delete;

@@ -4,11 +4,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "platform/process/removal_at_any_end.h"
 #include "platform/process/runtime_folder.h"
 #include "platform/wayland/wayland_session.h"
 
@@ -23,17 +22,29 @@ std::string Variable(const char* name) {
     return value != nullptr ? value : "";
 }
 
-// A folder of the program's own in the temporary folder, as TMPDIR names it (where Qt would have
-// put its own); empty when none can be made.
-std::string MakePrivateFolder() {
-    const std::string temporary = Variable("TMPDIR");
-    std::string pattern =
-        (temporary.empty() ? std::string("/tmp") : temporary) + "/tintwright-runtime-XXXXXX";
+// A folder of the program's own in `temporary`; empty when none can be made there.
+std::string MakePrivateFolderIn(const std::string& temporary) {
+    const std::string pattern = temporary + "/tintwright-runtime-XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     // mkdtemp makes it with kPrivateMode.
     if (mkdtemp(name.data()) == nullptr) return {};
     return name.data();
+}
+
+// A folder of the program's own in the temporary folder, as TMPDIR names it (where Qt would have
+// put its own), else in the system's. Where TMPDIR's cannot hold it, TMPDIR names the system's
+// from then on, for Qt too: Qt's temporary files go where they can be made, and should no folder
+// be made even there, Qt's attempt at a runtime folder of its own fails there as well, rather
+// than land beside the unusable name (as root, /runtime-root at the filesystem's root for a
+// TMPDIR that does not exist). Empty when none can be made.
+std::string MakePrivateFolder(const std::string& systemTemporary) {
+    const std::string temporary = Variable("TMPDIR");
+    if (!temporary.empty() && temporary != systemTemporary) {
+        if (std::string made = MakePrivateFolderIn(temporary); !made.empty()) return made;
+        setenv("TMPDIR", systemTemporary.c_str(), 1);
+    }
+    return MakePrivateFolderIn(systemTemporary);
 }
 
 // The Wayland display libwayland would look for in `folder` (WAYLAND_DISPLAY, or wayland-0 in a
@@ -57,16 +68,17 @@ bool UsableRuntimeFolder(const std::string& path, uid_t user) {
            S_ISDIR(info.st_mode) && info.st_uid == user && (info.st_mode & 07777) == kPrivateMode;
 }
 
-RuntimeFolder::RuntimeFolder() {
+RuntimeFolder::RuntimeFolder(const std::string& systemTemporary) {
     const std::string session = Variable("XDG_RUNTIME_DIR");
     if (UsableRuntimeFolder(session, geteuid())) {
         path_ = session;
         return;
     }
     NameWaylandDisplayInFull(session);
-    path_ = MakePrivateFolder();
+    path_ = MakePrivateFolder(systemTemporary);
     made_ = !path_.empty();
     if (made_) {
+        RemoveOnAnyEnd(path_);
         setenv("XDG_RUNTIME_DIR", path_.c_str(), 1);
     } else {
         unsetenv("XDG_RUNTIME_DIR");
@@ -75,8 +87,7 @@ RuntimeFolder::RuntimeFolder() {
 
 RuntimeFolder::~RuntimeFolder() {
     if (!made_) return;
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+    RemoveArmedFolderNow();
     unsetenv("XDG_RUNTIME_DIR");
 }
 

@@ -3,11 +3,14 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
 
+#include "platform/process/removal_at_any_end.h"
 #include "platform/process/termination_signals.h"
 
 namespace tintwright::platform {
@@ -19,9 +22,22 @@ constexpr std::array<int, 3> kSignals = {SIGTERM, SIGINT, SIGHUP};
 volatile std::sig_atomic_t caughtSignal = 0;
 std::array<int, 2> wakeUp = {-1, -1};  // [0] read by the event loop, [1] written by the handler
 std::array<bool, kSignals.size()> handled = {};  // which of kSignals have the handler
+// Set once an event loop runs and watches the socket. Before, nothing would ever read it: a start
+// that hangs (a session bus that never answers, a file that blocks on opening) would ignore the
+// signal for good.
+std::atomic<bool> loopWatches{false};
 
 void OnSignal(int number) {
     const int savedErrno = errno;
+    if (!loopWatches.load()) {
+        // Nothing but the runtime folder exists yet that must go: it goes, and the signal ends
+        // the program at once, by its default action, once this handler returns.
+        RemoveArmedFolderNow();
+        std::signal(number, SIG_DFL);
+        raise(number);
+        errno = savedErrno;
+        return;
+    }
     if (caughtSignal == 0) caughtSignal = number;
     const char byte = 1;
     // Non-blocking: once the socket is full the loop is woken already.
@@ -60,6 +76,7 @@ TerminationSignals::~TerminationSignals() {
         if (end >= 0) close(end);
         end = -1;
     }
+    loopWatches.store(false);
 }
 
 void TerminationSignals::EndEventLoopsOnSignal() {
@@ -76,6 +93,8 @@ void TerminationSignals::EndEventLoopsOnSignal() {
         // The status a shell shows for a process ended by that signal.
         QCoreApplication::exit(128 + caughtSignal);
     });
+    // Run by the first event loop that dispatches anything, the one that watches the socket.
+    QTimer::singleShot(0, notifier, [] { loopWatches.store(true); });
 }
 
 void TerminationSignals::EndByCaughtSignal() const {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -21,8 +23,10 @@ struct Case {
     std::vector<std::string_view> args;
     Request request;
     std::string problem = {};
-    std::string_view platform = {};
+    std::optional<std::string_view> platform = {};
     std::string_view display = {};
+    std::optional<std::uint32_t> visual = {};
+    std::optional<std::string_view> styleSheet = {};
 };
 
 TEST(arguments_test, reads_the_command_line) {
@@ -38,15 +42,36 @@ TEST(arguments_test, reads_the_command_line) {
         {{"-platform", "xcb", "-display", ":7"}, Request::Window, "", "xcb", ":7"},
         {{"--platform", "wayland:nograb"}, Request::Window, "", "wayland:nograb"},
         {{"-platform", "xcb", "-platform", "offscreen"}, Request::Window, "", "offscreen"},
+        {{"-platform", ""}, Request::Window, "", ""},
         {{"-style", "fusion", "-style=windows", "--stylesheet=a.qss", "-stylesheet", "b.qss"},
-         Request::Window},
+         Request::Window,
+         "",
+         {},
+         "",
+         {},
+         "b.qss"},
+        {{"-stylesheet", "a.qss", "--stylesheet=b=c.qss"},
+         Request::Window,
+         "",
+         {},
+         "",
+         {},
+         "b=c.qss"},
         {{"-qwindowgeometry", "100x100+50+50", "-geometry", "-1-1", "-qwindowtitle", "-x"},
          Request::Window},
         {{"-reverse", "-widgetcount", "-nograb", "-dograb", "--reverse"}, Request::Window},
         {{"-session", "id_key", "-plugin", "evdevmouse", "-qmljsdebugger=port:1234,block"},
          Request::Window},
         {{"-name", "tw", "-visual", "0x21", "-title", "T", "-icon", "i.png", "-qwindowicon", "i"},
-         Request::Window},
+         Request::Window,
+         "",
+         {},
+         "",
+         33},
+        // A visual id as C writes a number: hexadecimal, decimal, octal.
+        {{"-visual", "0XdeadBEEF"}, Request::Window, "", {}, "", 3735928559u},
+        {{"--visual", "33", "-visual", "041"}, Request::Window, "", {}, "", 33},
+        {{"-visual", "0"}, Request::Window, "", {}, "", 0},
         {{"-platformpluginpath", "/p", "-platformtheme", "gtk3"}, Request::Window},
         // Anything else, and an option without its value.
         {{"--bogus"}, Request::WrongUsage, "unknown argument \"--bogus\""},
@@ -58,6 +83,25 @@ TEST(arguments_test, reads_the_command_line) {
         {{"---platform", "xcb"}, Request::WrongUsage, "unknown argument \"---platform\""},
         {{"-platform"}, Request::WrongUsage, "option -platform needs a value (NAME[:OPTIONS])"},
         {{"-reverse", "--style"}, Request::WrongUsage, "option --style needs a value (STYLE)"},
+        // What Qt would not read as a visual id, or one out of its range.
+        {{"-visual", "abc"},
+         Request::WrongUsage,
+         "option -visual needs a visual id (0x21, 33), not \"abc\""},
+        {{"--visual", "0x"},
+         Request::WrongUsage,
+         "option --visual needs a visual id (0x21, 33), not \"0x\""},
+        {{"-visual", "08"},
+         Request::WrongUsage,
+         "option -visual needs a visual id (0x21, 33), not \"08\""},
+        {{"-visual", "-1"},
+         Request::WrongUsage,
+         "option -visual needs a visual id (0x21, 33), not \"-1\""},
+        {{"-visual", " 33"},
+         Request::WrongUsage,
+         "option -visual needs a visual id (0x21, 33), not \" 33\""},
+        {{"-visual", "0x100000000"},
+         Request::WrongUsage,
+         "option -visual needs a visual id (0x21, 33), not \"0x100000000\""},
     };
     for (const Case& c : cases) {
         std::ostringstream args;
@@ -68,6 +112,8 @@ TEST(arguments_test, reads_the_command_line) {
         EXPECT_EQ(line.problem, c.problem);
         EXPECT_EQ(line.platform, c.platform);
         EXPECT_EQ(line.display, c.display);
+        EXPECT_EQ(line.visual, c.visual);
+        EXPECT_EQ(line.styleSheet, c.styleSheet);
     }
 }
 

@@ -43,6 +43,7 @@ wrong 'unknown argument "--bogus"' --bogus
 wrong 'unknown argument "colors.txt"' colors.txt
 wrong 'unknown argument "-x"' -reverse -x --help
 wrong 'option -display needs a value (HOST:SCREEN)' -display
+wrong 'option -visual needs a visual id (0x21, 33), not "abc"' -visual abc
 
 # Qt's options are taken: the program goes on to look for a display, which the one it is told
 # to use decides.
@@ -52,6 +53,14 @@ run -reverse -style fusion --qwindowtitle Colors
 run -platform nosuchplatform
 [ "$status" -eq 1 ] && [ "$err" = "tintwright: no display: Qt has no platform plugin named nosuchplatform" ] ||
     fail "-platform: exit status $status, standard error: $err"
+run -platform ""
+[ "$status" -eq 1 ] && [ "$err" = "tintwright: no display: -platform names no platform" ] ||
+    fail "-platform '': exit status $status, standard error: $err"
+# A style sheet that cannot be read is told before the display is looked for.
+run -stylesheet "$scratch/missing.qss"
+[ "$status" -eq 2 ] &&
+    [ "$err" = "tintwright: cannot read the style sheet \"$scratch/missing.qss\": No such file or directory" ] ||
+    fail "-stylesheet: exit status $status, standard error: $err"
 dead=":$((5000 + RANDOM % 1000))"
 run -display "$dead"
 [ "$status" -eq 1 ] && [ "$err" = "tintwright: no display: cannot connect to the X display $dead" ] ||

@@ -7,9 +7,8 @@
 #   open, and with the closing question open.
 # - Odd environments: a runtime folder it must not use (missing, open to others, a symbolic link),
 #   a bus address that would start a process (autolaunch:, unixexec:), a temporary folder that
-#   cannot be written. The window comes up, Pick... opens its dialog or says in one message that
-#   it cannot, and neither the program's folders nor the ones the environment named keep
-#   anything; Qt has no warning to give.
+#   cannot be written. The window comes up, Pick... opens its dialog, and neither the program's
+#   folders nor the ones the environment named keep anything; Qt has no warning to give.
 # - SIGTERM beside the desktop portal's answer: the program, on Qt's xcb platform in a Wayland
 #   session, asks a stand-in portal on a private bus for the screen, which sends SIGTERM and
 #   answers at once; the image it was sent is deleted all the same.
@@ -27,20 +26,24 @@ end_jobs_with=KILL
 tmp=$scratch/tmp
 home=$scratch/home
 runtime=$scratch/runtime
+# (A glob, not find: find fails on a folder that another test removes while it reads /tmp.)
+system_runtime_folders() { for f in /tmp/tintwright-runtime-*; do [ ! -e "$f" ] || echo "$f"; done; }
 fresh_folders() {
     rm -rf "$tmp" "$home" "$runtime"
     mkdir -m 700 "$tmp" "$home" "$runtime"
+    system_before=$(system_runtime_folders)
 }
 
 dialog() { xdotool search --onlyvisible --name '^Select Color$' 2>/dev/null | head -n1; }
 dialog_shown() { [ -n "$(dialog)" ]; }
 dialog_active() { is_active "$(dialog)"; }
-error_boxes() { xdotool search --onlyvisible --name '^Error$' 2>/dev/null | wc -l; }
-error_shown() { [ "$(error_boxes)" -ge 1 ]; }
 no_dialog() { [ -z "$(dialog)" ]; }
-# In the runtime folder: the session's, or the program's own in the temporary folder.
+# In the runtime folder: the session's, or the program's own in the temporary folder, or in /tmp
+# where that cannot hold it (one made since the run started).
 settings_folders() {
-    find "$tmp" "$runtime" -maxdepth 2 -name 'tintwright-color-dialog-*' 2>/dev/null || true
+    # shellcheck disable=SC2046  # one folder a line, none with a space
+    find "$tmp" "$runtime" $(comm -13 <(echo "$system_before") <(system_runtime_folders)) \
+        -maxdepth 2 -name 'tintwright-color-dialog-*' 2>/dev/null || true
 }
 count_settings_folders() { [ "$(settings_folders | wc -l)" -eq "$1" ]; }
 
@@ -127,9 +130,9 @@ kill -TERM "$pid"
 ended_leaving_nothing 143
 echo "PASS: an ignored SIGHUP stays ignored"
 
-# Odd environments, each a name, what Pick... does (dialog, or message: the dialog is
-# unavailable), what Qt may warn of, and the settings. The folders they name must be as they were
-# at the end. No private runtime folder can be made in /proc, even as root.
+# Odd environments, each a name, what Pick... does, what Qt may warn of, and the settings. The
+# folders they name must be as they were at the end. No private runtime folder can be made in
+# /proc, even as root: it is made in /tmp instead.
 mkdir -m 755 "$scratch/open"
 mkdir -m 700 "$scratch/linked"
 ln -s "$scratch/linked" "$scratch/link"
@@ -145,12 +148,6 @@ while IFS='|' read -r name pick warnings settings; do
     main_window
     case $pick in
     dialog) pick_color ;;
-    message)
-        click_pick
-        poll 10 error_shown || fail "$case: Pick... showed no message"
-        ! poll 1 [ "$(error_boxes)" -gt 1 ] || fail "$case: more than one message"
-        no_dialog || fail "$case: a dialog opened all the same"
-        ;;
     esac
     kill -TERM "$pid"
     ended_leaving_nothing 143 "$warnings"
@@ -166,7 +163,7 @@ a runtime folder that is a symbolic link|dialog||XDG_RUNTIME_DIR=$scratch/link
 a bus address that autolaunches a bus|dialog||DBUS_SESSION_BUS_ADDRESS=autolaunch:
 a bus address that starts a program|dialog||DBUS_SESSION_BUS_ADDRESS=unixexec:path=$scratch/start.sh
 a temporary folder that does not exist|dialog||TMPDIR=$scratch/no-tmp
-no runtime folder that can be used or made|message|^QStandardPaths: |TMPDIR=/proc XDG_RUNTIME_DIR=$scratch/open
+a temporary folder that cannot hold the runtime folder|dialog||TMPDIR=/proc XDG_RUNTIME_DIR=$scratch/open
 CASES
 
 # SIGTERM beside the portal's answer. The stand-in sends SIGTERM and answers with a copy of a PNG

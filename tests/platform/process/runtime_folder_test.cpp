@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -178,14 +179,40 @@ TEST_F(RuntimeFolderTest, another_users_folder_is_not_usable) {
     EXPECT_FALSE(UsableRuntimeFolder(own, geteuid() + 1));
 }
 
+// A temporary folder that cannot hold the private one (missing, not a folder, not writable even
+// by root): the system's temporary folder takes its place, for Qt too. A stand-in for the
+// system's (the program's is /tmp) keeps the test's folders its own.
+TEST_F(RuntimeFolderTest, the_system_temporary_folder_where_tmpdir_cannot_hold_it) {
+    const std::string system = Folder("system", 0755);
+    for (const std::string& unusable :
+         std::vector<std::string>{(root_ / "no such folder").string(), (root_ / "file").string(),
+                                  "/proc/self/nonexistent", "/proc"}) {
+        SCOPED_TRACE(unusable);
+        std::ofstream(root_ / "file") << "x";
+        Set("XDG_RUNTIME_DIR", std::nullopt);
+        Set("TMPDIR", unusable);
+        {
+            const RuntimeFolder runtime(system);
+            EXPECT_EQ(runtime.Path().rfind(system + "/tintwright-runtime-", 0), 0u)
+                << runtime.Path();
+            EXPECT_TRUE(UsableRuntimeFolder(runtime.Path(), geteuid()));
+            EXPECT_EQ(Variable("XDG_RUNTIME_DIR"), runtime.Path());
+            EXPECT_EQ(Variable("TMPDIR"), system);
+        }
+        EXPECT_TRUE(fs::is_empty(system));
+    }
+}
+
 TEST_F(RuntimeFolderTest, none_where_no_private_folder_can_be_made) {
     Set("XDG_RUNTIME_DIR", Folder("open", 0755));
     Set("TMPDIR", (root_ / "no such folder").string());
     Set("WAYLAND_DISPLAY", "wayland-1");
-    const RuntimeFolder runtime;
+    const std::string system = (root_ / "no system folder either").string();
+    const RuntimeFolder runtime(system);
     EXPECT_EQ(runtime.Path(), "");
     // Qt, told of none, makes none in the temporary folder where this one failed.
     EXPECT_EQ(Variable("XDG_RUNTIME_DIR"), "<unset>");
+    EXPECT_EQ(Variable("TMPDIR"), system);
     EXPECT_EQ(Variable("WAYLAND_DISPLAY"), (root_ / "open" / "wayland-1").string());
 }
 
