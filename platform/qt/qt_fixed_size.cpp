@@ -24,7 +24,12 @@ class FixedSizeKeeper : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != &window_ || !ScaleMayHaveChanged(*event)) return false;
+        if (watched != &window_) return false;
+        // A resize that leaves the window other than its design is one the window system made
+        // in the device pixels of the screen the window was on before (a configure that crossed
+        // the change of screen): it is set again too.
+        const bool offSize = event->type() == QEvent::Resize && window_.size() != size_;
+        if (!offSize && !ScaleMayHaveChanged(*event)) return false;
         // Qt's size of the window is still its design, so the widget's own resize would change
         // nothing: the native window is resized, which hands the window system the size and the
         // least and largest sizes in the device pixels of the window's screen now. Later, from
