@@ -59,8 +59,8 @@ bool SplitFields(std::string_view line, std::vector<std::string_view>& fields) {
 // Converts one line after another, each from the same start-up.
 class LineConverter {
   public:
-    LineConverter(bool decimal, bool json)
-        : started_(StartedWindow(decimal)), scratch_(started_), json_(json) {
+    LineConverter(bool decimal, AnswerStyle style)
+        : started_(StartedWindow(decimal)), scratch_(started_), style_(style) {
         fields_.reserve(kMaxFields);
     }
 
@@ -73,31 +73,30 @@ class LineConverter {
         }
         // The plain report separates lines with line feeds; a carriage return echoed into it
         // (in a text, or the panel name of an error) would read back as a line break.
-        if (!json_ && text.find('\r') != std::string_view::npos) {
+        if (!style_.json && text.find('\r') != std::string_view::npos) {
             return AppendError(out, "the line holds a carriage return; use --json for such texts");
         }
         if (!SplitFields(text, fields_)) {
             return AppendError(out, tooManyFields_);
         }
-        const Panel* panel = ResolvePanel(fields_.front(), fields_.size() - 1, message_);
-        if (panel == nullptr) {
+        const std::optional<Command> command =
+            ResolveCommand(fields_.front(), fields_.size() - 1, message_);
+        if (!command) {
             return AppendError(out, message_);
         }
         scratch_ = started_;
         const auto texts = std::span<const std::string_view>(fields_).subspan(1);
-        if (const std::optional<std::string> failure = TypeAndTranslate(scratch_, *panel, texts)) {
+        if (const std::optional<std::string> failure =
+                RunCommand(scratch_, *command, texts, style_, out)) {
             AppendError(out, *failure);
-        } else if (json_) {
-            AppendJsonReport(out, scratch_.form);
-        } else {
-            AppendPlainReport(out, scratch_.form);
+        } else if (!style_.json) {
             out += '\n';
         }
     }
 
   private:
     void AppendError(std::string& out, std::string_view message) const {
-        if (json_) {
+        if (style_.json) {
             AppendJsonError(out, message);
             return;
         }
@@ -108,7 +107,7 @@ class LineConverter {
 
     const HeadlessWindow started_;
     HeadlessWindow scratch_;
-    bool json_;
+    AnswerStyle style_;
     std::vector<std::string_view> fields_;
     std::string message_;
     const std::string tooLong_ =
@@ -132,8 +131,8 @@ class ThrowingAllocations {
 
 }  // namespace
 
-BatchResult RunBatch(std::istream& in, std::ostream& out, bool decimal, bool json) {
-    LineConverter converter(decimal, json);
+BatchResult RunBatch(std::istream& in, std::ostream& out, bool decimal, AnswerStyle style) {
+    LineConverter converter(decimal, style);
     LineReader reader(in, kMaxLineBytes);
     Answers answers(out);
     std::uint64_t answered = 0;

@@ -8,6 +8,8 @@
 #include <istream>
 #include <ostream>
 
+#include "cli/command.h"
+
 namespace tintwright::cli {
 
 // Longest line taken, in bytes before the line feed, and most tab-separated fields in one: far
@@ -26,12 +28,12 @@ struct BatchResult {
     std::uint64_t answered;  // lines whose answer was written, or was to be written
 };
 
-// Writes, for each line, the seven report lines and an empty line, or "error", a tab, the
-// message and an empty line; with `json` one JSON object per line instead. A malformed line
-// (unknown panel, wrong number of texts, too long, a carriage return inside it in plain
-// output) gets an error entry too and the batch goes on. Memory that runs out within the loop
+// Writes, for each line, its answer (the seven report lines, or a contrast line) and an empty
+// line, or "error", a tab, the message and an empty line; in JSON one object per line instead. A
+// malformed line (unknown panel, wrong number of texts, too long, a carriage return inside it in
+// plain output) gets an error entry too and the batch goes on. Memory that runs out within the loop
 // over the lines ends it with the answers before that line written, whatever new-handler the
 // program has set.
-BatchResult RunBatch(std::istream& in, std::ostream& out, bool decimal, bool json);
+BatchResult RunBatch(std::istream& in, std::ostream& out, bool decimal, AnswerStyle style);
 
 }  // namespace tintwright::cli

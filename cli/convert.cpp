@@ -4,9 +4,9 @@
 #include <string>
 
 #include "cli/batch.h"
+#include "cli/command.h"
 #include "cli/options.h"
 #include "cli/panel_input.h"
-#include "cli/report.h"
 #include "panels/about_texts.h"
 
 namespace tintwright::cli {
@@ -40,8 +40,9 @@ int WriteText(std::ostream& out, std::ostream& err, std::string_view text) {
 int ConvertOnce(const Options& options, std::ostream& out, std::ostream& err) {
     const std::span<const std::string_view> texts = std::span(options.operands).subspan(1);
     std::string message;
-    const Panel* panel = ResolvePanel(options.operands.front(), texts.size(), message);
-    if (panel == nullptr) {
+    const std::optional<Command> command =
+        ResolveCommand(options.operands.front(), texts.size(), message);
+    if (!command) {
         return WrongUsage(err, message);
     }
     // The plain report separates texts with tabs and lines with line feeds; a typed text holding
@@ -55,16 +56,12 @@ int ConvertOnce(const Options& options, std::ostream& out, std::ostream& err) {
         }
     }
     HeadlessWindow window = StartedWindow(options.decimal);
-    if (const std::optional<std::string> failure = TypeAndTranslate(window, *panel, texts)) {
+    std::string report;
+    if (const std::optional<std::string> failure =
+            RunCommand(window, *command, texts, {options.json, options.css}, report)) {
         // What the window would show in a box; nothing goes to standard output.
         err << *failure << '\n';
         return kFailed;
-    }
-    std::string report;
-    if (options.json) {
-        AppendJsonReport(report, window.form);
-    } else {
-        AppendPlainReport(report, window.form);
     }
     return WriteText(out, err, report);
 }
@@ -90,7 +87,7 @@ int RunConvert(std::span<const std::string_view> args, std::istream& in, std::os
         err << kProgramName << ": " << kTerminalHint << '\n';
         err.flush();
     }
-    const BatchResult result = RunBatch(in, out, options.decimal, options.json);
+    const BatchResult result = RunBatch(in, out, options.decimal, {options.json, options.css});
     switch (result.end) {
         case BatchEnd::Done:
             return kDone;

@@ -1,5 +1,6 @@
 #include "cli/options.h"
 
+#include "cli/command.h"
 #include "cli/panel_input.h"
 #include "engine/number_text.h"
 #include "panels/panel_table.h"
@@ -7,15 +8,17 @@
 namespace tintwright::cli {
 namespace {
 
-// "  rgb R G B, hsv H S V, ... html HTML" and a line feed.
-std::string PanelList() {
+// An indented line of the rows' names, each with what it takes, and a line feed: "  rgb R G B,
+// hsv H S V, ... html HTML" for the panels, "  css TEXT..., contrast FG BG" for the words.
+template <typename Rows, typename Operands>
+std::string UsageList(const Rows& rows, Operands operands) {
     std::string list = " ";
-    for (const PanelRow& panel : kPanels) {
+    for (const auto& row : rows) {
         list += ' ';
-        list += panel.name;
+        list += row.name;
         list += ' ';
-        list += FieldNames(panel);
-        list += &panel == &kPanels.back() ? "\n" : ",";
+        list += operands(row);
+        list += &row == &rows.back() ? "\n" : ",";
     }
     return list;
 }
@@ -35,6 +38,8 @@ std::optional<std::string> ParseOptions(std::span<const std::string_view> args, 
             options.decimal = true;
         } else if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--css") {
+            options.css = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version" || arg == "-V") {
@@ -48,13 +53,18 @@ std::optional<std::string> ParseOptions(std::span<const std::string_view> args, 
 
 std::string_view UsageText() {
     static const std::string text =
-        "usage: tintwright-convert [--decimal] [--json] PANEL TEXT...\n"
-        "       tintwright-convert [--decimal] [--json] < LINES\n"
+        "usage: tintwright-convert [--decimal] [--json] [--css] PANEL TEXT...\n"
+        "       tintwright-convert [--decimal] [--json] [--css] css TEXT...\n"
+        "       tintwright-convert [--json] contrast FG BG\n"
+        "       tintwright-convert [--decimal] [--json] [--css] < LINES\n"
         "       tintwright-convert -h | --help | -V | --version\n"
         "\n"
         "Types the TEXTs into one panel of the window as it stands after start-up and clicks\n"
         "its Translate; prints every panel's texts. PANEL and its TEXTs, in field order:\n" +
-        PanelList() +
+        UsageList(kPanels, FieldNames) +
+        "or a CSS color (the TEXTs joined by spaces), whose color goes into the RGB fields as\n"
+        "a paste does, or the WCAG contrast of two CSS colors, FG on BG:\n" +
+        UsageList(kWords, [](const Word& word) { return word.operands; }) +
         "The html TEXT may leave out the \"#\" (ff8000); in a shell, quote a TEXT that starts\n"
         "with \"#\" ('#ff8000'), or the shell drops it as a comment.\n"
         "With no PANEL, each line of standard input is PANEL and its TEXTs separated by tabs;\n"
@@ -62,6 +72,7 @@ std::string_view UsageText() {
         "\n"
         "  --decimal      channel texts are read and shown as 0-255, not 0.0-1.0\n"
         "  --json         one JSON object per conversion\n"
+        "  --css          the color's CSS forms too: hex rgb hsl hwb lab lch oklab oklch\n"
         "  --             end of options (a TEXT such as -0.5 needs none)\n"
         "  -h, --help     show this text\n"
         "  -V, --version  show the version\n"

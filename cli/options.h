@@ -16,9 +16,10 @@ inline constexpr std::string_view kProgramName = "tintwright-convert";
 struct Options {
     bool decimal = false;
     bool json = false;
+    bool css = false;  // the CSS forms of the color beside the panels
     bool help = false;
     bool version = false;
-    std::vector<std::string_view> operands;  // PANEL and its TEXTs, or none for a batch
+    std::vector<std::string_view> operands;  // PANEL (or css, contrast) and its TEXTs, or none
 };
 
 // The one-line message of a wrong usage, or nothing when `args` (after the program name) parse.

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/command.h"
 #include "cli/convert.h"
 #include "cli/options.h"
 #include "cli/panel_input.h"
@@ -18,12 +19,15 @@
 namespace tintwright::cli {
 namespace {
 
-// "\fBrgb\fP R G B", a line a panel.
+// "\fBrgb\fP R G B", a line a panel, then "\fBcss\fP TEXT..." and "\fBcontrast\fP FG BG".
 std::string PanelList() {
     std::string list;
     for (const PanelRow& panel : kPanels) {
         if (!list.empty()) list += '\n';
         list += "\\fB" + std::string(panel.name) + "\\fP " + FieldNames(panel);
+    }
+    for (const Word& word : kWords) {
+        list += "\n\\fB" + std::string(word.name) + "\\fP " + std::string(word.operands);
     }
     return list;
 }
@@ -38,12 +42,16 @@ std::string Labels() {
     return labels;
 }
 
-// "rgb hsv ... html".
+// "rgb hsv ... html css contrast".
 std::string Names() {
     std::string names;
     for (const PanelRow& panel : kPanels) {
         if (!names.empty()) names += ' ';
         names += panel.name;
+    }
+    for (const Word& word : kWords) {
+        names += ' ';
+        names += word.name;
     }
     return names;
 }

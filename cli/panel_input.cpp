@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "panels/color_exchange.h"
 #include "panels/command_guard.h"
 #include "panels/panel_commands.h"
 #include "panels/start_up.h"
@@ -95,6 +96,12 @@ std::optional<std::string> TypeAndTranslate(HeadlessWindow& window, const Panel&
     RecordingMessageBox box;
     // Unstaged: on a failure the window is dropped, so nothing half-changed is ever shown.
     RunReportingOverflow(box, [&] { Translate(window.State(), box, panel.array); });
+    return std::move(box.message());
+}
+
+std::optional<std::string> TakeCss(HeadlessWindow& window, const SrgbColor& color) {
+    RecordingMessageBox box;
+    RunReportingOverflow(box, [&] { TakeCssColor(window.State(), color); });
     return std::move(box.message());
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/css_color.h"
 #include "panels/headless_form.h"
 #include "panels/panel_table.h"
 
@@ -33,5 +34,9 @@ HeadlessWindow StartedWindow(bool decimal);
 // then left as the command stopped and is only fit to be dropped.
 std::optional<std::string> TypeAndTranslate(HeadlessWindow& window, const Panel& panel,
                                             std::span<const std::string_view> texts);
+
+// Gives the window the color as a paste of its CSS text does (TakeCssColor); the message box
+// text as TypeAndTranslate gives it.
+std::optional<std::string> TakeCss(HeadlessWindow& window, const SrgbColor& color);
 
 }  // namespace tintwright::cli

@@ -4,6 +4,7 @@
 // picked swatch. What carries the color (the drag, the clipboard) is the window's.
 
 #include "engine/color_slots.h"
+#include "engine/css_color.h"
 #include "panels/color_state.h"
 
 namespace tintwright {
@@ -15,5 +16,11 @@ PackedColor OfferedColor(ColorState state);
 // A color dropped on the preview or pasted into it goes into the active slot as an accepted
 // "Pick..." color does: UnpackColor into the RGB fields with FormatChannel, then the refresh.
 void TakeColor(ColorState state, PackedColor color);
+
+// A CSS color text's color pasted, dropped or given on the command line goes in the same way:
+// its exact channels, each the nearest single, into the RGB fields with FormatChannel, then the
+// refresh; so the color is then what the fields hold. Throws OverflowError for a channel beyond
+// the single range: run it guarded.
+void TakeCssColor(ColorState state, const SrgbColor& color);
 
 }  // namespace tintwright

@@ -5,7 +5,7 @@
  * formulas, and writes each single with a small fixed-point formatter of its own (no printf).
  * It is a yardstick, not a second implementation: its texts round the single's binary value to
  * three places, not its seven-digit decimal, it checks no range, and it knows only the lines it
- * is timed on (a line it cannot read is answered "error"). */
+ * is timed on (a line it cannot read is answered "error"): of the css lines, rgb() and hex. */
 
 #include <math.h>
 #include <stdlib.h>
@@ -147,6 +147,29 @@ static int HexDigit(char c) {
     return 0;
 }
 
+/* The two CSS forms it is timed on, "#rrggbb" and rgb() with three numbers between blanks or
+ * commas, to RGB; 0 for any other text. */
+static int CssToRgb(const char* text, float rgb[3]) {
+    if (text[0] == '#') {
+        if (strlen(text) != 7) return 0;
+        for (int i = 0; i < 3; ++i) {
+            const int byte = HexDigit(text[1 + 2 * i]) * 16 + HexDigit(text[2 + 2 * i]);
+            rgb[i] = (float)((double)byte / 255.0);
+        }
+        return 1;
+    }
+    if (strncmp(text, "rgb(", 4) != 0) return 0;
+    const char* at = text + 4;
+    for (int i = 0; i < 3; ++i) {
+        char* end;
+        const float value = strtof(at, &end);
+        if (end == at) return 0;
+        rgb[i] = (float)((double)value / 255.0);
+        for (at = end; *at == ' ' || *at == ',';) ++at;
+    }
+    return *at == ')';
+}
+
 /* The typed panel's values to RGB; 0 for a line this floor does not read. */
 static int ToRgb(char** fields, int count, float rgb[3]) {
     const char* panel = fields[0];
@@ -173,6 +196,8 @@ static int ToRgb(char** fields, int count, float rgb[3]) {
         rgb[2] = (float)((double)v[0] + v[1]);
         rgb[1] = (float)(((double)v[0] - (double)0.299f * rgb[0] - (double)0.114f * rgb[2]) /
                          (double)0.587f);
+    } else if (strcmp(panel, "css") == 0 && count == 2) {
+        return CssToRgb(fields[1], rgb);
     } else if (strcmp(panel, "html") == 0 && count == 2) {
         const char* hex = fields[1] + (fields[1][0] == '#');
         if (strlen(hex) != 6) return 0;

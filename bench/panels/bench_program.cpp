@@ -37,6 +37,56 @@ std::string MixedLines(long count) {
     return text;
 }
 
+// css lines of rgb(), in both syntaxes, and hex, the channels varying from line to line.
+std::string CssLines(long count) {
+    std::string text;
+    for (long i = 0; i < count; ++i) {
+        const long r = i % 256;
+        const long g = i * 7 % 256;
+        const long b = i * 13 % 256;
+        static constexpr char kHex[] = "0123456789abcdef";
+        switch (i % 3) {
+            case 0:
+                text += "css\trgb(" + std::to_string(r) + ' ' + std::to_string(g) + ' ' +
+                        std::to_string(b) + ")\n";
+                break;
+            case 1:
+                text += "css\trgb(" + std::to_string(r) + ", " + std::to_string(g) + ", " +
+                        std::to_string(b) + ")\n";
+                break;
+            default:
+                text += "css\t#";
+                for (const long c : {r, g, b}) {
+                    text += kHex[c / 16];
+                    text += kHex[c % 16];
+                }
+                text += '\n';
+        }
+    }
+    return text;
+}
+
+// css lines of every syntax the reader takes, in turn.
+std::string MixedCssLines(long count) {
+    static constexpr std::array<std::string_view, 13> kMix = {
+        "css\t#3366cc\n",
+        "css\trebeccapurple\n",
+        "css\trgb(51 102 204)\n",
+        "css\trgba(51, 102, 204, 0.5)\n",
+        "css\thsl(220 60% 50%)\n",
+        "css\thwb(220deg 20% 20%)\n",
+        "css\tlab(44.121 10.954 -59.086)\n",
+        "css\tlch(44.121% 60.093 280.503)\n",
+        "css\toklab(0.53248 -0.02251 -0.16635)\n",
+        "css\toklch(53.248% 0.16787 262.293)\n",
+        "css\tcolor(display-p3 0.24985 0.39524 0.77356)\n",
+        "css\tcolor(xyz-d50 0.15 0.14 0.5 / 50%)\n",
+        "css\tcolor(rec2020 0.2 0.3 0.7)\n"};
+    std::string text;
+    for (long i = 0; i < count; ++i) text += kMix[static_cast<std::size_t>(i) % kMix.size()];
+    return text;
+}
+
 void WriteAll(int fd, std::string_view data) {
     while (!data.empty()) {
         const ssize_t put = ::write(fd, data.data(), data.size());
@@ -125,26 +175,32 @@ void BM_ProgramFromFile(benchmark::State& state) {
 BENCHMARK(BM_ProgramFromFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The batch beside its floor (batch_floor: a plain C loop doing the same parse, formulas and
-// writing), by turns over the same million lines from a file to /dev/null: each one's lines per
-// second from its median run, and the median of the batch's time over the floor's, run by run.
-void BM_BatchBesideFloor(benchmark::State& state, const std::string& option) {
+// writing), by turns over a million lines from a file to /dev/null: each one's lines per second
+// from its median run, and the median of the batch's time over the floor's, run by run. The
+// floor reads `floorLines`, the same as the batch's but where the floor cannot read them (the
+// CSS syntaxes beyond rgb() and hex): then it is the rgb() and hex lines' floor.
+using Lines = std::string (*)(long);
+void BM_BatchBesideFloor(benchmark::State& state, const std::string& option, Lines batchLines,
+                         Lines floorLines) {
     const int file = memfd_create("lines", 0);
-    WriteAll(file, MixedLines(kLines));
+    WriteAll(file, batchLines(kLines));
+    const int floorFile = memfd_create("floor lines", 0);
+    WriteAll(floorFile, floorLines(kLines));
     const int null = ::open("/dev/null", O_WRONLY);
     std::vector<double> batch;
     std::vector<double> floor;
     std::vector<double> ratios;
-    const auto timed = [&](const std::string& program) {
-        ::lseek(file, 0, SEEK_SET);
+    const auto timed = [&](const std::string& program, int lines) {
+        ::lseek(lines, 0, SEEK_SET);
         const auto start = std::chrono::steady_clock::now();
-        const pid_t pid = Start(file, null, program, option);
+        const pid_t pid = Start(lines, null, program, option);
         int status = -1;
         if (pid < 0 || waitpid(pid, &status, 0) != pid || status != 0) return -1.0;
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
     for (auto _ : state) {
-        batch.push_back(timed(TINTWRIGHT_CONVERT_PROGRAM));
-        floor.push_back(timed(TINTWRIGHT_BATCH_FLOOR_PROGRAM));
+        batch.push_back(timed(TINTWRIGHT_CONVERT_PROGRAM, file));
+        floor.push_back(timed(TINTWRIGHT_BATCH_FLOOR_PROGRAM, floorFile));
         if (batch.back() < 0 || floor.back() < 0) {
             state.SkipWithError("a program failed");
             break;
@@ -160,13 +216,22 @@ void BM_BatchBesideFloor(benchmark::State& state, const std::string& option) {
     state.counters["floor_lines_per_s"] = kLines / median(floor);
     state.counters["x_floor"] = median(ratios);
     ::close(null);
+    ::close(floorFile);
     ::close(file);
 }
-BENCHMARK_CAPTURE(BM_BatchBesideFloor, plain, std::string())
+BENCHMARK_CAPTURE(BM_BatchBesideFloor, plain, std::string(), MixedLines, MixedLines)
     ->Iterations(9)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_BatchBesideFloor, json, std::string("--json"))
+BENCHMARK_CAPTURE(BM_BatchBesideFloor, json, std::string("--json"), MixedLines, MixedLines)
+    ->Iterations(9)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_BatchBesideFloor, css_rgb_hex, std::string(), CssLines, CssLines)
+    ->Iterations(9)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_BatchBesideFloor, css_every_syntax, std::string(), MixedCssLines, CssLines)
     ->Iterations(9)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

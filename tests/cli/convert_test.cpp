@@ -1,6 +1,7 @@
 #include "cli/convert.h"
 
 #include "cli/batch.h"
+#include "tests/cli/convert_run.h"
 
 #include <gtest/gtest.h>
 
@@ -15,22 +16,6 @@
 
 namespace tintwright::cli {
 namespace {
-
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Result Convert(std::vector<std::string_view> args, const std::string& input = "") {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunConvert(args, in, out, err);
-    return {status, out.str(), err.str()};
-}
-
-std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 // Every panel's texts, a line each (the refresh's own table pins the values of other colors).
 TEST(convert_test, one_shot_prints_every_panel_a_line) {
