@@ -6,21 +6,37 @@
 //
 // A color leaves it and enters it in Qt's conventions (qt_color_transfer.h): a drag out of it,
 // or Ctrl+C while it has the focus, gives the color its window offers; a color dropped on it, or
-// a color text pasted with Ctrl+V, is handed to the window by ColorTaken. A drop of its own
-// drag, or data that hold no color, change nothing.
+// a CSS color text pasted with Ctrl+V, is handed to the window by ColorTaken. A drop of its own
+// drag, or data that hold no color, change nothing: such a drag is refused as it enters, such a
+// paste is told by PasteRefused.
+//
+// Its context menu (the right button, the Menu key, Shift+F10) holds the entries its window
+// gives as the menu opens; Ctrl+Shift+C copies the text its window offers for it.
 
 #include <QFrame>
 #include <QImage>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "panels/panel_form.h"
 #include "platform/qt/qt_color_transfer.h"
+
+class QMenu;
 
 namespace tintwright {
 
 class PreviewSwatch : public QFrame {
     Q_OBJECT
   public:
+    // An entry of the context menu: its text as shown, and what choosing it does.
+    struct MenuEntry {
+        std::string text;
+        std::function<void()> chosen;
+    };
+    // The menu's entries in groups, a line between one group and the next.
+    using MenuGroups = std::vector<std::vector<MenuEntry>>;
+
     explicit PreviewSwatch(QWidget* parent);
 
     // The inner drawing area in twips.
@@ -32,9 +48,19 @@ class PreviewSwatch : public QFrame {
 
     // The color a drag or a copy gives, asked for at that moment; without it, neither starts.
     void SetOfferedColor(std::function<PackedColor()> offered) { offered_ = std::move(offered); }
+    // The text Ctrl+Shift+C copies, asked for at that moment; without it, nothing is copied.
+    void SetOfferedText(std::function<std::string()> offered) { offeredText_ = std::move(offered); }
+    // The context menu's entries, asked for as it opens; without them, it does not open.
+    void SetMenu(std::function<MenuGroups()> menu) { menuGroups_ = std::move(menu); }
+    // The menu while it is open (or since it was last open), else null.
+    QMenu* OpenMenu() const { return menu_; }
+
+    // Puts the text on the clipboard, as plain text alone.
+    static void CopyText(const std::string& text);
 
   signals:
-    void ColorTaken(PackedColor color);
+    void ColorTaken(SrgbColor color);
+    void PasteRefused();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,18 +71,24 @@ class PreviewSwatch : public QFrame {
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     void Render();
     // The color a drop would give: none for a drop of the preview's own drag.
-    std::optional<PackedColor> Dropped(const QDropEvent& event) const;
+    std::optional<SrgbColor> Dropped(const QDropEvent& event) const;
     void ShowDropping(bool dropping);
+    // Opens the context menu with its top-left corner at `at`, on the screen.
+    void ShowMenu(QPoint at);
 
     Swatch swatch_;
     bool drawn_ = false;
     QImage image_;
     bool dropping_ = false;  // a drag that it would take is over it
     std::function<PackedColor()> offered_;
+    std::function<std::string()> offeredText_;
+    std::function<MenuGroups()> menuGroups_;
+    QMenu* menu_ = nullptr;  // made at its first opening, filled again at each
     platform::ColorDrag drag_;
 };
 

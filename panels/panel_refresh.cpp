@@ -1,7 +1,9 @@
 #include "panels/panel_refresh.h"
 
 #include <cstdint>
+#include <string_view>
 
+#include "engine/contrast.h"
 #include "engine/number_text.h"
 #include "panels/panel_table.h"
 
@@ -24,7 +26,33 @@ Swatch PreviewOf(const PanelForm& form, const ColorSlots& slots) {
     return swatch;
 }
 
+DrawnColor BytesOf(PackedColor packed) {
+    return {static_cast<std::uint8_t>(packed & 0xFF), static_cast<std::uint8_t>(packed >> 8 & 0xFF),
+            static_cast<std::uint8_t>(packed >> 16 & 0xFF)};
+}
+
+std::string_view LevelName(ContrastLevel level) {
+    switch (level) {
+        case ContrastLevel::AAA:
+            return "AAA";
+        case ContrastLevel::AA:
+            return "AA";
+        case ContrastLevel::AALarge:
+            return "AA large";
+        case ContrastLevel::None:
+            return "fails";
+    }
+    return "";
+}
+
 }  // namespace
+
+std::string ContrastLine(const Swatch& preview) {
+    const Contrast contrast = ContrastOf(BytesOf(preview.box), BytesOf(preview.background));
+    std::string line = "Inner on Outer " + ContrastRatioText(contrast.ratio) + ":1  ";
+    line += LevelName(contrast.level);
+    return line;
+}
 
 void WriteRgbAndRefresh(ColorState state, const ColorTriple& rgb) {
     state.WritePanel(FieldArray::TRGB, Numbers({rgb.r, rgb.g, rgb.b}), state.CurrentStyle());

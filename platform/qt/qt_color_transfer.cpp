@@ -7,8 +7,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
+#include <string>
 
 #include "engine/color_text.h"
+#include "engine/css_forms.h"
 #include "platform/qt/qt_packed_color.h"
 
 namespace tintwright::platform {
@@ -38,13 +40,19 @@ QMimeData* NewColorMimeData(PackedColor color) {
     return data;
 }
 
-std::optional<PackedColor> ColorFromMimeData(const QMimeData* data) {
+std::optional<SrgbColor> ColorFromMimeData(const QMimeData* data) {
     if (data == nullptr) return std::nullopt;
     if (data->hasColor()) {
         const QColor color = qvariant_cast<QColor>(data->colorData());
-        if (color.isValid()) return ToPacked(color);
+        if (color.isValid()) return SrgbOf(UnpackColor(ToPacked(color)));
     }
-    if (data->hasText()) return ParseColorText(data->text().toStdString());
+    if (!data->hasText()) return std::nullopt;
+    const std::string text = data->text().toStdString();
+    if (const auto color = ParseCssColor(text)) return color;
+    // Six hexadecimal digits without their "#", as some programs copy a color, are one too,
+    // within the same length: its bytes are at least its characters.
+    if (text.size() > kCssTextLimit) return std::nullopt;
+    if (const auto packed = ParseColorText(text)) return SrgbOf(UnpackColor(*packed));
     return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/color_slots.h"
+#include "engine/css_color.h"
 
 class QMimeData;
 class QMouseEvent;
@@ -17,9 +18,10 @@ namespace tintwright::platform {
 // The color in both forms; the caller hands it on to a drag or the clipboard, which own it.
 QMimeData* NewColorMimeData(PackedColor color);
 
-// The color that the data carry: their application/x-color if it holds a valid color, else
-// their text if it is a color text (ParseColorText); nothing for anything else.
-std::optional<PackedColor> ColorFromMimeData(const QMimeData* data);
+// The color that the data carry: their application/x-color if it holds a valid color, its
+// bytes as a packed color unpacks, else their text if it is a CSS color (ParseCssColor, exact)
+// or six hexadecimal digits without "#" (ParseColorText); nothing for anything else.
+std::optional<SrgbColor> ColorFromMimeData(const QMimeData* data);
 
 // The drag of a color out of a widget, as Qt's widgets start one: the left button pressed on
 // the widget and the pointer moved past the application's drag distance. The widget forwards

@@ -1,10 +1,12 @@
 // A color entering the preview from a drop (a constructed QDropEvent, as a drag from another
-// program or the capture window's swatch delivers it) or from a paste, and leaving it by a copy,
-// through the window's real widgets and the clipboard of Qt's offscreen platform.
+// program or the capture window's swatch delivers it) or from a paste, and leaving it by a copy
+// or its context menu, through the window's real widgets and the clipboard of Qt's offscreen
+// platform.
 
 #include <QClipboard>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 #include <memory>
@@ -90,8 +92,13 @@ class PreviewExchangeTest : public QObject {
         FormFixture f;
         const QStringList before = f.AllTexts();
         const ColorSlots colors = f.form.Slots();
-        for (const QString& text : {QStringLiteral("orange"), QStringLiteral("#FFF"),
-                                    QStringLiteral("#12345G"), QString()}) {
+        // Past the longest color text, a color no more.
+        const QString padded = QStringLiteral("red") + QString(998, QLatin1Char(' '));
+        for (const QString& text :
+             {QStringLiteral("not a color"), QStringLiteral("#12345G"), QStringLiteral("rgb(1 2)"),
+              QStringLiteral("rgb(1, 2 3)"), QStringLiteral("currentcolor"),
+              QStringLiteral("calc(1)"), QStringLiteral("rgb(from red r g b)"),
+              QStringLiteral("color-mix(in srgb, red, blue)"), padded, QString()}) {
             QVERIFY2(!DropOn(PreviewOf(f), *TextData(text)), qPrintable(text));
         }
         QMimeData image;
@@ -120,7 +127,7 @@ class PreviewExchangeTest : public QObject {
         QCoreApplication::sendEvent(&preview, &leave);
         QVERIFY(borderColor() != highlight);
 
-        const std::unique_ptr<QMimeData> words = TextData(QStringLiteral("orange"));
+        const std::unique_ptr<QMimeData> words = TextData(QStringLiteral("not a color"));
         QDragEnterEvent refused(preview.rect().center(), Qt::CopyAction, words.get(),
                                 Qt::LeftButton, {});
         QCoreApplication::sendEvent(&preview, &refused);
@@ -149,31 +156,83 @@ class PreviewExchangeTest : public QObject {
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#FFFFFF"));
     }
 
-    void pasteTakesAColorText_data() {
+    // Every syntax a CSS color is written in, pasted, reaches the RGB fields; "none" is 0, an
+    // alpha is dropped, rgb() clamps, and a color beyond sRGB keeps its exact channels.
+    void pasteTakesAnyCssColor_data() {
         QTest::addColumn<QString>("pasted");
-        QTest::addColumn<QString>("html");  // what the HTML panel shows afterwards
-        QTest::newRow("#RRGGBB") << "#336699"
-                                 << "#336699";
-        QTest::newRow("RRGGBB, blanks around") << "  ff8000\n"
-                                               << "#FF8000";
-        QTest::newRow("no color") << "orange"
-                                  << "#000000";
-        QTest::newRow("short form") << "#FFF"
-                                    << "#000000";
+        QTest::addColumn<bool>("decimal");
+        QTest::addColumn<QStringList>("rgb");
+        const QStringList blue{"0.2", "0.4", "0.8"};  // #3366cc
+        const auto row = [&](const char* name, const char* text, QStringList rgb) {
+            QTest::newRow(name) << QString::fromUtf8(text) << false << rgb;
+        };
+        row("#rgb", "#36c", blue);
+        row("#rrggbbaa", "#3366CC80", blue);
+        row("RRGGBB, blanks around", "  3366cc\n", blue);
+        row("named, any case", "RebeccaPurple", {"0.4", "0.2", "0.6"});
+        row("rgb() commas", "rgb(51, 102, 204)", blue);
+        row("rgba() percentages", "rgba(20%, 40%, 80%, 0.5)", blue);
+        row("rgb() space, none, alpha", "rgb(51 none 204 / 50%)", {"0.2", "0.0", "0.8"});
+        row("rgb() clamps", "rgb(510 -20 40)", {"1.0", "0.0", "0.157"});
+        row("hsl()", "hsl(220 60% 50%)", blue);
+        row("hsla() degrees", "hsla(220deg, 60%, 50%, 0.3)", blue);
+        row("hsl() turns", "hsl(0.5turn 100% 50%)", {"0.0", "1.0", "1.0"});
+        row("hwb()", "hwb(220 20% 20%)", blue);
+        row("lab()", "lab(44.121 10.954 -59.086)", blue);
+        row("lch()", "lch(44.121 60.093 280.503)", blue);
+        row("oklab()", "oklab(0.53248 -0.02251 -0.16635)", blue);
+        row("oklch() percent", "OKLCH(53.248% 0.16787 262.293deg)", blue);
+        row("color(srgb)", "color(srgb 0.2 0.4 0.8)", blue);
+        row("color(display-p3) beyond sRGB", "color(display-p3 1 0 0)",
+            {"1.093", "-0.227", "-0.15"});
+        QTest::newRow("Decimal") << "rgb(51 102 204)" << true
+                                 << QStringList{"51.0", "102.0", "204.0"};
     }
 
-    void pasteTakesAColorText() {
+    void pasteTakesAnyCssColor() {
         QFETCH(QString, pasted);
-        QFETCH(QString, html);
+        QFETCH(bool, decimal);
+        QFETCH(QStringList, rgb);
+        FormFixture f;
+        if (decimal) f.Button("NumberStyle(1)")->click();
+        QVERIFY(f.ShowAndActivate());
+        PreviewSwatch& preview = PreviewOf(f);
+        preview.setFocus();
+        QTRY_VERIFY(preview.hasFocus());
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(&preview, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.Texts(FieldArray::TRGB), rgb);
+        QVERIFY(f.messages.shown().empty());
+        QCOMPARE(f.bell.rings(), 0);
+    }
+
+    // A paste of no color changes nothing, says nothing, and rings the bell once.
+    void aRefusedPasteRingsTheBellOnce_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("words") << "not a color";
+        QTest::newRow("a channel short") << "rgb(51 102)";
+        QTest::newRow("commas and blanks mixed") << "rgb(51, 102 204)";
+        QTest::newRow("none in the comma syntax") << "rgb(51, none, 204)";
+        QTest::newRow("needs a document") << "currentcolor";
+        QTest::newRow("math") << "rgb(calc(51) 102 204)";
+        QTest::newRow("too long") << "#3366cc" + QString(1000, QLatin1Char(' '));
+        QTest::newRow("empty") << "";
+    }
+
+    void aRefusedPasteRingsTheBellOnce() {
+        QFETCH(QString, pasted);
         FormFixture f;
         QVERIFY(f.ShowAndActivate());
         PreviewSwatch& preview = PreviewOf(f);
+        preview.setFocus();
         QTRY_VERIFY(preview.hasFocus());
         const QStringList before = f.AllTexts();
+        const ColorSlots colors = f.form.Slots();
         QGuiApplication::clipboard()->setText(pasted);
         QTest::keyClick(&preview, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(f.Texts(FieldArray::THTML), QStringList{html});
-        if (html == "#000000") QCOMPARE(f.AllTexts(), before);
+        QCOMPARE(f.bell.rings(), 1);
+        QCOMPARE(f.AllTexts(), before);
+        QCOMPARE(f.form.Slots(), colors);
         QVERIFY(f.messages.shown().empty());
     }
 };

@@ -48,7 +48,7 @@ TEST(color_exchange_test, a_taken_color_goes_through_the_rgb_texts_into_the_acti
         w.ChooseStyle(c.style);
         w.ChooseSlot(c.slot);
         const ColorTriple other = w.colorSlots[static_cast<std::size_t>(1 - c.slot)];
-        TakeColor(w.State(), 0x0080FF);
+        TakeCssColor(w.State(), {1.0, 128 / 255.0, 0.0});
         EXPECT_EQ(w.Texts(FieldArray::TRGB), c.rgb);
         EXPECT_EQ(w.Texts(FieldArray::THTML), Texts{"#FF8000"});
         EXPECT_EQ(w.colorSlots[static_cast<std::size_t>(c.slot)].g, c.green);
