@@ -4,12 +4,15 @@
 // platform.
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "main_window/preview_swatch.h"
 #include "platform/qt/qt_color_transfer.h"
@@ -234,6 +237,81 @@ class PreviewExchangeTest : public QObject {
         QCOMPARE(f.AllTexts(), before);
         QCOMPARE(f.form.Slots(), colors);
         QVERIFY(f.messages.shown().empty());
+    }
+
+    // The right button, the Menu key and Shift+F10 open the menu over the preview, holding an
+    // entry for each CSS form with the exact text it copies, of the active slot as the fields
+    // hold it; the one chosen is what Ctrl+Shift+C copies from then on, Ctrl+C staying hex.
+    void contextMenuCopiesEveryForm() {
+        FormFixture f;
+        QVERIFY(f.ShowAndActivate());
+        for (const auto& [field, text] : {std::pair{"TRGB(0)", "0.2"}, std::pair{"TRGB(1)", "0.4"},
+                                          std::pair{"TRGB(2)", "0.8"}}) {
+            f.Field(field)->setText(QString::fromUtf8(text));
+        }
+        f.Button("ComputeRGB")->click();
+        PreviewSwatch& preview = PreviewOf(f);
+        preview.setFocus();
+        QTRY_VERIFY(preview.hasFocus());
+        QClipboard& clipboard = *QGuiApplication::clipboard();
+
+        // Before any choice Ctrl+Shift+C gives the hex form.
+        QTest::keyClick(&preview, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(clipboard.text(), QStringLiteral("#3366cc"));
+
+        const QStringList expected{
+            "Copy as #3366cc",
+            "Copy as rgb(51 102 204)",
+            "Copy as hsl(220 60% 50%)",
+            "Copy as hwb(220 20% 20%)",
+            "Copy as lab(44.121 10.954 -59.086)",
+            "Copy as lch(44.121 60.093 280.503)",
+            "Copy as oklab(0.53248 -0.02251 -0.16635)",
+            "Copy as oklch(0.53248 0.16787 262.293)",
+            "Copy as color(display-p3 0.24985 0.39524 0.77356)",
+        };
+        const auto texts = [](const QMenu& menu) {
+            QStringList shown;
+            for (const QAction* action : menu.actions()) {
+                if (!action->isSeparator()) shown << action->text();
+            }
+            return shown;
+        };
+        const std::function<void()> ways[] = {
+            // The right button, as the window system's window turns it into a menu event: QTest's
+            // clicks go to the widget alone.
+            [&] {
+                const QPoint at = preview.rect().center();
+                QContextMenuEvent event(QContextMenuEvent::Mouse, at, preview.mapToGlobal(at));
+                QCoreApplication::sendEvent(&preview, &event);
+            },
+            [&] { QTest::keyClick(&preview, Qt::Key_Menu); },
+            [&] { QTest::keyClick(&preview, Qt::Key_F10, Qt::ShiftModifier); },
+        };
+        for (const auto& open : ways) {
+            open();
+            QMenu* menu = preview.OpenMenu();
+            QVERIFY(menu);
+            QTRY_VERIFY(menu->isVisible());
+            QCOMPARE(texts(*menu), expected);
+            menu->hide();
+        }
+
+        // Choosing hsl() copies its text, and Ctrl+Shift+C then gives the same form of the
+        // color at that moment.
+        QTest::keyClick(&preview, Qt::Key_Menu);
+        QMenu* menu = preview.OpenMenu();
+        QTRY_VERIFY(menu->isVisible());
+        menu->actions().at(2)->trigger();
+        QCOMPARE(clipboard.text(), QStringLiteral("hsl(220 60% 50%)"));
+        QTest::keyClick(&preview, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard.text(), QStringLiteral("#3366CC"));
+        f.Button("ColorOption(1)")->click();  // Outer, white
+        preview.setFocus();
+        QTRY_VERIFY(preview.hasFocus());
+        QTest::keyClick(&preview, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(clipboard.text(), QStringLiteral("hsl(none 0% 100%)"));
+        QCOMPARE(f.bell.rings(), 0);
     }
 };
 
