@@ -1,5 +1,7 @@
 #include "panels/panel_refresh.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -31,26 +33,16 @@ DrawnColor BytesOf(PackedColor packed) {
             static_cast<std::uint8_t>(packed >> 16 & 0xFF)};
 }
 
-std::string_view LevelName(ContrastLevel level) {
-    switch (level) {
-        case ContrastLevel::AAA:
-            return "AAA";
-        case ContrastLevel::AA:
-            return "AA";
-        case ContrastLevel::AALarge:
-            return "AA large";
-        case ContrastLevel::None:
-            return "fails";
-    }
-    return "";
-}
+// The best level passed, as the window says it, by ContrastLevel.
+constexpr std::array<std::string_view, 4> kLevelNames = {"AAA", "AA", "AA large", "fails"};
+static_assert(static_cast<std::size_t>(ContrastLevel::None) == kLevelNames.size() - 1);
 
 }  // namespace
 
 std::string ContrastLine(const Swatch& preview) {
     const Contrast contrast = ContrastOf(BytesOf(preview.box), BytesOf(preview.background));
     std::string line = "Inner on Outer " + ContrastRatioText(contrast.ratio) + ":1  ";
-    line += LevelName(contrast.level);
+    line += kLevelNames[static_cast<std::size_t>(contrast.level)];
     return line;
 }
 
