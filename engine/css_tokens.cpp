@@ -1,7 +1,10 @@
 #include "engine/css_tokens.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace tintwright::css {
 namespace {
@@ -35,6 +38,35 @@ Token Bare(TokenKind kind) {
     Token token;
     token.kind = kind;
     return token;
+}
+
+// A number of at most 15 digits and no exponent, as nearly all in a color are, read the quick
+// way: its digits as a whole number and the power of ten of its places are both exact doubles,
+// so their quotient is the nearest double to the number, as from_chars gives it. Nothing for any
+// other number.
+std::optional<double> ShortDecimal(std::string_view number) {
+    constexpr std::size_t kMostDigits = 15;  // below 2^53, so every such whole number is exact
+    static constexpr std::array<double, kMostDigits + 1> kPowers = {
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = !number.empty() && number.front() == '-';
+    if (!number.empty() && (number.front() == '-' || number.front() == '+')) {
+        number.remove_prefix(1);
+    }
+    std::int64_t whole = 0;
+    std::size_t digits = 0;
+    std::size_t places = 0;
+    bool point = false;
+    for (const char c : number) {
+        if (c == '.') {
+            point = true;
+            continue;
+        }
+        if (!IsDigit(c) || ++digits > kMostDigits) return std::nullopt;
+        whole = whole * 10 + (c - '0');
+        if (point) ++places;
+    }
+    const double value = static_cast<double>(whole) / kPowers[places];
+    return negative ? -value : value;
 }
 
 std::size_t DigitsFrom(std::string_view text, std::size_t at) {
@@ -87,17 +119,22 @@ Token Tokens::NumberToken() {
             end = DigitsFrom(rest_, end + 1 + sign);
         }
     }
-    // from_chars takes no "+"; it reads the exact nearest double, whatever the locale.
-    const std::size_t first = At(rest_, 0) == '+' ? 1 : 0;
     Token token = Bare(TokenKind::Number);
-    const auto [stop, error] =
-        std::from_chars(rest_.data() + first, rest_.data() + end, token.value);
-    rest_.remove_prefix(end);
-    if (error == std::errc::result_out_of_range && tinyExponent) {
-        token.value = 0.0;  // below the smallest double: as good as zero for any color
-    } else if (error != std::errc() || !std::isfinite(token.value)) {
-        return Bare(TokenKind::Other);
+    const std::optional<double> shortNumber = ShortDecimal(rest_.substr(0, end));
+    if (shortNumber) {
+        token.value = *shortNumber;
+    } else {
+        // from_chars takes no "+"; it reads the exact nearest double, whatever the locale.
+        const std::size_t first = At(rest_, 0) == '+' ? 1 : 0;
+        const auto [stop, error] =
+            std::from_chars(rest_.data() + first, rest_.data() + end, token.value);
+        if (error == std::errc::result_out_of_range && tinyExponent) {
+            token.value = 0.0;  // below the smallest double: as good as zero for any color
+        } else if (error != std::errc() || !std::isfinite(token.value)) {
+            return Bare(TokenKind::Other);
+        }
     }
+    rest_.remove_prefix(end);
     if (At(rest_, 0) == '%') {
         rest_.remove_prefix(1);
         token.kind = TokenKind::Percentage;

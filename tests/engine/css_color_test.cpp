@@ -161,6 +161,11 @@ TEST(css_color_test, color_function_spaces) {
         {"color(xyz-d65 0.9505 1 1.089)", {1, 1, 1}, 2e-4},
         {"color(XYZ-D50 0.9642 1 0.8251)", {1, 1, 1}, 2e-4},
         {"color(display-p3 0 0 0)", {0, 0, 0}},
+        // Each number the nearest double, short or long, written with an exponent or not.
+        {"color(srgb 0.1 -0.3 1234567.891011)", {0.1, -0.3, 1234567.891011}, 0},
+        {"color(srgb 0.1234567890123456 7e-1 +000000000000000000.5)",
+         {0.1234567890123456, 0.7, 0.5},
+         0},
     });
     ExpectRefused({"color(srgb 1 0)", "color(unknown 1 0 0)", "color(1 0 0)", "color(srgb 1, 0, 0)",
                    "color(--custom 1 0 0)", "color(srgb 1 0 0 0)", "color(srgb 1deg 0 0)",
