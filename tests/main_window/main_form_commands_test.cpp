@@ -2,6 +2,7 @@
 // clicked, the style and slot switches clicked, Pick, the preview and the contrast line after a
 // refresh, and the all-or-nothing overflow box.
 
+#include <QAccessible>
 #include <QLabel>
 #include <QTest>
 
@@ -239,11 +240,16 @@ class MainFormCommandsTest : public QObject {
     void contrastLineFollowsEveryRefresh() {
         FormFixture f;
         QVERIFY(f.ShowAndActivate());
-        const auto* line = qobject_cast<QLabel*>(f.form.Control("Label22"));
+        auto* line = qobject_cast<QLabel*>(f.form.Control("Label22"));
         QVERIFY(line);
+        // As a screen reader has them: the line's name, the preview's description.
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(line);
+        QAccessibleInterface* described = QAccessible::queryAccessibleInterface(&SwatchOf(f));
+        QVERIFY(spoken && described);
         const auto shows = [&](const char* text) {
             const QString expected = QString::fromUtf8(text);
-            return line->text() == expected && SwatchOf(f).accessibleDescription() == expected;
+            return line->text() == expected && spoken->text(QAccessible::Name) == expected &&
+                   described->text(QAccessible::Description) == expected;
         };
         QVERIFY(shows("Inner on Outer 21.00:1  AAA"));
 
