@@ -94,6 +94,8 @@ void CssPasteE2eTest::pasteFromXclipAndCopyFromTheMenu() {
         QVERIFY2(right.isEmpty(), qPrintable(right));
     });
     closes();
+    // The button's release over the menu chose nothing: nothing was copied.
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString());
     // Each key opens it once, though X11 sends the Menu key both as a key and as a menu event:
     // the shows are counted to the end, after everything the X server sent.
     QSignalSpy shows(preview->OpenMenu(), &QMenu::aboutToShow);
