@@ -102,7 +102,13 @@ class PreviewExchangeTest : public QObject {
               QStringLiteral("rgb(1, 2 3)"), QStringLiteral("currentcolor"),
               QStringLiteral("calc(1)"), QStringLiteral("rgb(from red r g b)"),
               QStringLiteral("color-mix(in srgb, red, blue)"), padded, QString()}) {
-            QVERIFY2(!DropOn(PreviewOf(f), *TextData(text)), qPrintable(text));
+            // Refused as the drag enters: no drop follows.
+            const std::unique_ptr<QMimeData> data = TextData(text);
+            QDragEnterEvent enter(PreviewOf(f).rect().center(), Qt::CopyAction, data.get(),
+                                  Qt::LeftButton, {});
+            QCoreApplication::sendEvent(&PreviewOf(f), &enter);
+            QVERIFY2(!enter.isAccepted(), qPrintable(text));
+            QVERIFY2(!DropOn(PreviewOf(f), *data), qPrintable(text));
         }
         QMimeData image;
         image.setImageData(QImage(4, 4, QImage::Format_RGB32));
