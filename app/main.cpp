@@ -19,6 +19,7 @@
 #include "platform/process/runtime_folder.h"
 #include "platform/process/session_bus.h"
 #include "platform/process/termination_signals.h"
+#include "platform/qt/qt_bell.h"
 #include "platform/qt/qt_color_dialog.h"
 #include "platform/qt/qt_first_frame.h"
 #include "platform/qt/qt_message_box.h"
@@ -40,7 +41,8 @@ int Run(int argc, char* argv[], tintwright::platform::TerminationSignals& termin
         tintwright::platform::QtColorDialog colorDialog(runtime.Path());
         const std::unique_ptr<tintwright::platform::ScreenSource> screen =
             tintwright::platform::ScreenSourceOfThisSession();
-        tintwright::MainForm form({messages, windowOrder, colorDialog, *screen});
+        tintwright::platform::QtBell bell;
+        tintwright::MainForm form({messages, windowOrder, colorDialog, *screen, bell});
         messages.SetOwner(&form);
         colorDialog.SetOwner(&form);
         // The icon needs the SVG plugin and its library: the window shows first.

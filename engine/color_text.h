@@ -8,14 +8,15 @@
 #include <string_view>
 
 #include "engine/color_slots.h"
+#include "engine/css_color.h"
 
 namespace tintwright {
 
-// The longest text from elsewhere (a drop, the clipboard) that is read as a color: a color text
-// is seven characters and a few blanks, so a longer one holds no color anyone meant. Refused on
-// its length alone, such a text is never decoded: a drop of a whole file, read in full, would
-// cost the window its memory and seconds of its time.
-inline constexpr std::size_t kLongestColorText = 1000;
+// The most bytes of a text from elsewhere (a drop, the clipboard) that is read as a color: the
+// longest CSS color text is kCssTextLimit characters, and a color text from elsewhere is ASCII,
+// a byte a character. Refused on its length alone, a longer text is never decoded: a drop of a
+// whole file, read in full, would cost the window its memory and seconds of its time.
+inline constexpr std::size_t kLongestColorText = kCssTextLimit;
 
 // "#RRGGBB", uppercase: 0x0080FF (red 255, green 128, blue 0) gives "#FF8000".
 std::string PackedColorText(PackedColor color);

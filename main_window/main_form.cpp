@@ -50,6 +50,7 @@ constexpr std::size_t kPickRow = RowOf("PickColor", ControlKind::Button);
 constexpr std::size_t kOnTopRow = RowOf("OnTop", ControlKind::Check);
 constexpr std::size_t kAboutRow = RowOf("Command2", ControlKind::Button);
 constexpr std::size_t kExitRow = RowOf("Command1", ControlKind::Button);
+constexpr std::size_t kContrastRow = RowOf("Label22", ControlKind::Label);
 // By OptionGroup, then element.
 constexpr std::array<std::array<std::size_t, 2>, 2> kOptionRows = {{
     {RowOf("NumberStyle(0)", ControlKind::Option), RowOf("NumberStyle(1)", ControlKind::Option)},
@@ -144,7 +145,10 @@ void MainForm::BuildControls() {
         QWidget* control = MakeControl(entry, container == kNoContainer ? this : built[container]);
         built.push_back(control);
         PlaceAsRow(*control, entry);
-        if (entry.kind == ControlKind::Label) {
+        if (row == kContrastRow) {
+            // The contrast line keeps its whole width for the texts the refresh gives it.
+            Made<QLabel>(built, row)->setTextFormat(Qt::PlainText);
+        } else if (entry.kind == ControlKind::Label) {
             FitLabel(*control);
         }
         if (control->focusPolicy() != Qt::NoFocus) {
@@ -174,7 +178,8 @@ void MainForm::BuildControls() {
     aboutButton_ = Made<QPushButton>(built, kAboutRow);
     exitButton_ = Made<QPushButton>(built, kExitRow);
     preview_ = Made<PreviewSwatch>(built, kPreviewRow);
-    form_ = std::make_unique<WidgetForm>(fields, options_, *preview_);
+    form_ = std::make_unique<WidgetForm>(fields, options_, *preview_,
+                                         *Made<QLabel>(built, kContrastRow));
 }
 
 void MainForm::WireEvents() {
@@ -197,12 +202,16 @@ void MainForm::WireEvents() {
         });
     });
     // A color dragged out of the preview or copied is the active slot's; one dropped or pasted
-    // reaches the panels as Pick's does: guarded, through the RGB texts and the refresh.
+    // reaches the panels as Pick's does: guarded, through the RGB texts and the refresh. A paste
+    // that holds no color changes nothing and rings the bell.
     preview_->SetOfferedColor([this] { return OfferedColor(Colors()); });
-    connect(preview_, &PreviewSwatch::ColorTaken, this, [this](PackedColor color) {
+    preview_->SetOfferedText([this] { return OfferedCssText(Colors(), copyForm_); });
+    preview_->SetMenu([this] { return PreviewMenu(); });
+    connect(preview_, &PreviewSwatch::ColorTaken, this, [this](SrgbColor color) {
         RunGuarded(Colors(), services_.messages,
-                   [color](ColorState colors) { TakeColor(colors, color); });
+                   [color](ColorState colors) { TakeCssColor(colors, color); });
     });
+    connect(preview_, &PreviewSwatch::PasteRefused, this, [this] { services_.bell.Ring(); });
     connect(onTopBox_, &QAbstractButton::clicked, this,
             [this](bool checked) { OnTop_Click(checked); });
     connect(aboutButton_, &QAbstractButton::clicked, this, [this] { About_Click(); });
@@ -241,6 +250,27 @@ void MainForm::CapButton_Click() {
         });
     }
     platform::BringForward(*capture_);
+}
+
+PreviewSwatch::MenuGroups MainForm::PreviewMenu() {
+    // Top to bottom, a line between one row's entries and the next's.
+    using Row = std::vector<PreviewSwatch::MenuEntry> (MainForm::*)();
+    static constexpr std::array<Row, 1> kRows = {&MainForm::CopyAsEntries};
+    PreviewSwatch::MenuGroups groups;
+    for (const Row row : kRows) groups.push_back((this->*row)());
+    return groups;
+}
+
+std::vector<PreviewSwatch::MenuEntry> MainForm::CopyAsEntries() {
+    std::vector<PreviewSwatch::MenuEntry> entries;
+    for (const CssForm form : kCssForms) {
+        std::string text = OfferedCssText(Colors(), form);
+        entries.push_back({"Copy as " + text, [this, form, text] {
+                               copyForm_ = form;
+                               PreviewSwatch::CopyText(text);
+                           }});
+    }
+    return entries;
 }
 
 void MainForm::OnTop_Click(bool checked) { services_.windowOrder.SetTopmost(*this, checked); }

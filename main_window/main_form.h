@@ -9,11 +9,15 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "capture/screen_cap.h"
 #include "engine/color_slots.h"
+#include "engine/css_forms.h"
+#include "main_window/preview_swatch.h"
 #include "panels/color_state.h"
 #include "panels/panel_table.h"
+#include "platform/bell.h"
 #include "platform/color_dialog.h"
 #include "platform/message_box.h"
 #include "platform/screen_source.h"
@@ -25,7 +29,6 @@ class QRadioButton;
 
 namespace tintwright {
 
-class PreviewSwatch;
 class WidgetForm;
 
 struct MainFormServices {
@@ -33,6 +36,7 @@ struct MainFormServices {
     platform::WindowOrder& windowOrder;
     platform::ColorDialog& colorDialog;
     platform::ScreenSource& screen;
+    platform::Bell& bell;  // a paste that holds no color rings it
 };
 
 class MainForm : public QWidget {
@@ -73,6 +77,11 @@ class MainForm : public QWidget {
     void About_Click();  // Command2
     void Exit_Click();   // Command1
     void CloseCaptureWindow();
+    // The preview's context menu, one group of entries a row of its table (main_form.cpp).
+    PreviewSwatch::MenuGroups PreviewMenu();
+    // A "Copy as" entry for each CSS form, showing the text it copies; the one chosen becomes
+    // the form Ctrl+Shift+C copies.
+    std::vector<PreviewSwatch::MenuEntry> CopyAsEntries();
 
     MainFormServices services_;
     ColorSlots slots_{};
@@ -90,6 +99,8 @@ class MainForm : public QWidget {
     // The selection each option group's handler last saw: a click on the element already
     // selected is no change and runs nothing.
     std::array<int, 2> handledSelection_{0, 0};
+    // The form Ctrl+Shift+C copies on the preview: the one last chosen in its menu, for the run.
+    CssForm copyForm_ = CssForm::Hex;
     // No parent: the capture window is a top-level window of its own.
     QPointer<ScreenCap> capture_;
 };

@@ -16,7 +16,9 @@
 namespace tintwright {
 
 inline constexpr int kClientWidthTwips = 7815;
-inline constexpr int kClientHeightTwips = 6435;
+// The design's 6435 twips, and under them the contrast line (Label22, 240 high at 6435) with the
+// design's bottom margin of 60 below it again: no other control moves.
+inline constexpr int kClientHeightTwips = 6735;
 
 namespace layout_rows {
 using K = ControlKind;
@@ -93,6 +95,8 @@ inline constexpr std::array kRows = {
     ControlEntry{"OnTop", K::Check, "Frame8", "Always on Top", 120, 300, 1485, 210, 55, "Always on Top"},
     ControlEntry{"Command2", K::Button, "", "&About", 5895, 5355, 1815, 495, 50, "About"},
     ControlEntry{"Command1", K::Button, "", "E&xit", 5895, 5880, 1815, 495, 6, "Exit"},
+    // The contrast line: its text is what a screen reader says, so it has no name of its own.
+    ControlEntry{"Label22", K::Label, "", "", 120, 6435, 7575, 240, 68, ""},
 };
 // clang-format on
 }  // namespace layout_rows

@@ -1,9 +1,11 @@
 #include "main_window/preview_swatch.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -89,10 +91,18 @@ void PreviewSwatch::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void PreviewSwatch::keyPressEvent(QKeyEvent* event) {
+    const QKeyCombination keys = event->keyCombination();
     if (event->matches(QKeySequence::Copy) && offered_) {
         QGuiApplication::clipboard()->setMimeData(platform::NewColorClipboardData(offered_()));
+    } else if (keys == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C)) {
+        if (offeredText_) CopyText(offeredText_());
     } else if (event->matches(QKeySequence::Paste)) {
         Paste();
+    } else if (keys == QKeyCombination(Qt::ShiftModifier, Qt::Key_F10) ||
+               keys == QKeyCombination(Qt::Key_Menu)) {
+        // On X11 the Menu key also arrives as a context-menu event, first: the menu is open by
+        // then and has this key, so it opens once.
+        ShowMenu(mapToGlobal(contentsRect().center()));
     } else {
         QFrame::keyPressEvent(event);
     }
@@ -101,7 +111,7 @@ void PreviewSwatch::keyPressEvent(QKeyEvent* event) {
 void PreviewSwatch::Paste() {
     if (!reader_) reader_ = platform::ClipboardReaderOfThisSession();
     reader_->ReadColor([this](platform::PasteResult pasted) {
-        if (const auto* color = std::get_if<PackedColor>(&pasted)) {
+        if (const auto* color = std::get_if<SrgbColor>(&pasted)) {
             emit ColorTaken(*color);
         } else {
             emit PasteRefused(std::get<platform::PasteRefusal>(pasted));
@@ -109,7 +119,38 @@ void PreviewSwatch::Paste() {
     });
 }
 
-std::optional<PackedColor> PreviewSwatch::Dropped(const QDropEvent& event) const {
+void PreviewSwatch::contextMenuEvent(QContextMenuEvent* event) {
+    // From the keyboard it opens over the swatch, as it does from Shift+F10.
+    ShowMenu(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                         : mapToGlobal(contentsRect().center()));
+}
+
+void PreviewSwatch::ShowMenu(QPoint at) {
+    if (!menuGroups_ || (menu_ != nullptr && menu_->isVisible())) return;
+    if (menu_ == nullptr) {
+        menu_ = new QMenu(this);
+        menu_->setObjectName(QStringLiteral("PreviewMenu"));
+    }
+    menu_->clear();
+    for (const std::vector<MenuEntry>& group : menuGroups_()) {
+        if (!menu_->isEmpty()) menu_->addSeparator();
+        for (const MenuEntry& entry : group) {
+            // An "&" in a text is shown as it is, never taken for an access key.
+            QString text = QString::fromStdString(entry.text);
+            text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+            connect(menu_->addAction(text), &QAction::triggered, this, entry.chosen);
+        }
+    }
+    menu_->popup(at);
+}
+
+void PreviewSwatch::CopyText(const std::string& text) {
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(text));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+std::optional<SrgbColor> PreviewSwatch::Dropped(const QDropEvent& event) const {
     // Its own color dropped back would go through the texts as whole bytes, which changes a color
     // that is not: a drag that ends where it began changes nothing.
     if (event.source() == this || !(event.possibleActions() & Qt::CopyAction)) return std::nullopt;
@@ -117,7 +158,7 @@ std::optional<PackedColor> PreviewSwatch::Dropped(const QDropEvent& event) const
 }
 
 void PreviewSwatch::dragEnterEvent(QDragEnterEvent* event) {
-    const std::optional<PackedColor> color = Dropped(*event);
+    const std::optional<SrgbColor> color = Dropped(*event);
     if (!color) {
         event->ignore();
         return;
@@ -132,7 +173,7 @@ void PreviewSwatch::dragLeaveEvent(QDragLeaveEvent* event) {
     QFrame::dragLeaveEvent(event);
 }
 
-void PreviewSwatch::ShowDropping(std::optional<PackedColor> dropping) {
+void PreviewSwatch::ShowDropping(std::optional<SrgbColor> dropping) {
     dropping_ = dropping;
     update();
 }
@@ -140,7 +181,7 @@ void PreviewSwatch::ShowDropping(std::optional<PackedColor> dropping) {
 void PreviewSwatch::dropEvent(QDropEvent* event) {
     // A drag's data stay what they were as it entered, where they were read: they are not
     // fetched from the dragging program a second time.
-    const std::optional<PackedColor> color = dropping_;
+    const std::optional<SrgbColor> color = dropping_;
     ShowDropping(std::nullopt);
     if (!color) {
         event->ignore();

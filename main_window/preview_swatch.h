@@ -6,16 +6,21 @@
 //
 // A color leaves it and enters it in Qt's conventions (qt_color_transfer.h): a drag out of it,
 // or Ctrl+C while it has the focus, gives the color its window offers; a color dropped on it, or
-// a color or color text pasted with Ctrl+V, is handed to the window by ColorTaken. A drop of its
-// own drag, or data that hold no color, change nothing; a drag whose data cannot be a color is
+// a CSS color text pasted with Ctrl+V, is handed to the window by ColorTaken. A drop of its own
+// drag, or data that hold no color, change nothing; a drag whose data cannot be a color is
 // refused as it enters, and the data it took are read once, there, never again at the drop. A
 // paste is read by the session's ClipboardReader, so an owner of the clipboard that never
 // answers holds nothing up: the paste ends within the reader's bound, and one that gives no
 // color is told by PasteRefused.
+//
+// Its context menu (the right button, the Menu key, Shift+F10) holds the entries its window
+// gives as the menu opens; Ctrl+Shift+C copies the text its window offers for it.
 
 #include <QFrame>
 #include <QImage>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <memory>
 #include <optional>
@@ -24,11 +29,21 @@
 #include "platform/clipboard_reader.h"
 #include "platform/qt/qt_color_transfer.h"
 
+class QMenu;
+
 namespace tintwright {
 
 class PreviewSwatch : public QFrame {
     Q_OBJECT
   public:
+    // An entry of the context menu: its text as shown, and what choosing it does.
+    struct MenuEntry {
+        std::string text;
+        std::function<void()> chosen;
+    };
+    // The menu's entries in groups, a line between one group and the next.
+    using MenuGroups = std::vector<std::vector<MenuEntry>>;
+
     explicit PreviewSwatch(QWidget* parent);
 
     // The inner drawing area in twips.
@@ -40,6 +55,15 @@ class PreviewSwatch : public QFrame {
 
     // The color a drag or a copy gives, asked for at that moment; without it, neither starts.
     void SetOfferedColor(std::function<PackedColor()> offered) { offered_ = std::move(offered); }
+    // The text Ctrl+Shift+C copies, asked for at that moment; without it, nothing is copied.
+    void SetOfferedText(std::function<std::string()> offered) { offeredText_ = std::move(offered); }
+    // The context menu's entries, asked for as it opens; without them, it does not open.
+    void SetMenu(std::function<MenuGroups()> menu) { menuGroups_ = std::move(menu); }
+    // The menu while it is open (or since it was last open), else null.
+    QMenu* OpenMenu() const { return menu_; }
+
+    // Puts the text on the clipboard, as plain text alone.
+    static void CopyText(const std::string& text);
 
     // What reads the clipboard for a paste: the session's unless a test gives its own.
     void SetClipboardReader(std::unique_ptr<platform::ClipboardReader> reader) {
@@ -47,7 +71,7 @@ class PreviewSwatch : public QFrame {
     }
 
   signals:
-    void ColorTaken(PackedColor color);
+    void ColorTaken(SrgbColor color);
     void PasteRefused(platform::PasteRefusal why);
 
   protected:
@@ -59,20 +83,26 @@ class PreviewSwatch : public QFrame {
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     void Render();
     // The color a drop would give: none for a drop of the preview's own drag.
-    std::optional<PackedColor> Dropped(const QDropEvent& event) const;
-    void ShowDropping(std::optional<PackedColor> dropping);
+    std::optional<SrgbColor> Dropped(const QDropEvent& event) const;
+    void ShowDropping(std::optional<SrgbColor> dropping);
     void Paste();
+    // Opens the context menu with its top-left corner at `at`, on the screen.
+    void ShowMenu(QPoint at);
 
     Swatch swatch_;
     bool drawn_ = false;
     QImage image_;
-    std::optional<PackedColor> dropping_;  // the color of a drag over it that it would take
+    std::optional<SrgbColor> dropping_;  // the color of a drag over it that it would take
     std::function<PackedColor()> offered_;
     std::unique_ptr<platform::ClipboardReader> reader_;  // made at the first paste
+    std::function<std::string()> offeredText_;
+    std::function<MenuGroups()> menuGroups_;
+    QMenu* menu_ = nullptr;  // made at its first opening, filled again at each
     platform::ColorDrag drag_;
 };
 

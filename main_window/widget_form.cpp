@@ -3,6 +3,8 @@
 #include <QSignalBlocker>
 #include <stdexcept>
 
+#include "panels/panel_refresh.h"
+
 namespace tintwright {
 
 std::string WidgetForm::Text(FieldArray array, int index) const {
@@ -24,6 +26,13 @@ void WidgetForm::Select(OptionGroup group, int index) {
     const QSignalBlocker first(Option(group, 0));
     const QSignalBlocker second(Option(group, 1));
     Option(group, index).setChecked(true);
+}
+
+void WidgetForm::DrawPreview(const Swatch& swatch) {
+    swatch_.Draw(swatch);
+    const QString line = QString::fromStdString(ContrastLine(swatch));
+    contrast_.setText(line);
+    swatch_.setAccessibleDescription(line);
 }
 
 QRadioButton& WidgetForm::Option(OptionGroup group, int index) const {

@@ -3,6 +3,7 @@
 // window exactly as it runs on the headless form. Reads and writes touch the widgets only:
 // setting a text or a selection from here runs no handler.
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <array>
@@ -18,15 +19,18 @@ class WidgetForm final : public PanelForm {
     using Fields = std::array<QLineEdit*, kFieldTotal>;
     using Options = std::array<std::array<QRadioButton*, 2>, 2>;  // by OptionGroup, then index
 
-    WidgetForm(const Fields& fields, const Options& options, PreviewSwatch& swatch)
-        : fields_(fields), options_(options), swatch_(swatch) {}
+    // `contrast` is the line under the panels that tells the contrast of each preview drawn.
+    WidgetForm(const Fields& fields, const Options& options, PreviewSwatch& swatch,
+               QLabel& contrast)
+        : fields_(fields), options_(options), swatch_(swatch), contrast_(contrast) {}
 
     std::string Text(FieldArray array, int index) const override;
     void SetText(FieldArray array, int index, std::string_view text) override;
     bool Selected(OptionGroup group, int index) const override;
     void Select(OptionGroup group, int index) override;
     SwatchArea PreviewArea() const override { return swatch_.InnerArea(); }
-    void DrawPreview(const Swatch& swatch) override { swatch_.Draw(swatch); }
+    // The swatch, and its contrast in the line under the panels and in the swatch's description.
+    void DrawPreview(const Swatch& swatch) override;
 
   private:
     QRadioButton& Option(OptionGroup group, int index) const;
@@ -34,6 +38,7 @@ class WidgetForm final : public PanelForm {
     Fields fields_;
     Options options_;
     PreviewSwatch& swatch_;
+    QLabel& contrast_;
 };
 
 }  // namespace tintwright

@@ -7,8 +7,8 @@ namespace tintwright {
 
 PackedColor OfferedColor(ColorState state) { return state.ActiveColor(); }
 
-void TakeColor(ColorState state, PackedColor color) {
-    WriteRgbAndRefresh(state, UnpackColor(color));
+std::string OfferedCssText(ColorState state, CssForm form) {
+    return CssText(SrgbOf(state.colorSlots[static_cast<std::size_t>(state.ActiveSlot())]), form);
 }
 
 void TakeCssColor(ColorState state, const SrgbColor& color) {

@@ -3,8 +3,11 @@
 // it, a copy or a paste: another program, another copy of this one, or the capture window's
 // picked swatch. What carries the color (the drag, the clipboard) is the window's.
 
+#include <string>
+
 #include "engine/color_slots.h"
 #include "engine/css_color.h"
+#include "engine/css_forms.h"
 #include "panels/color_state.h"
 
 namespace tintwright {
@@ -13,14 +16,14 @@ namespace tintwright {
 // draws it, so its text is the one the HTML panel shows.
 PackedColor OfferedColor(ColorState state);
 
-// A color dropped on the preview or pasted into it goes into the active slot as an accepted
-// "Pick..." color does: UnpackColor into the RGB fields with FormatChannel, then the refresh.
-void TakeColor(ColorState state, PackedColor color);
+// What a copy in a CSS form gives: the active slot's color, as the fields hold it, in that form.
+std::string OfferedCssText(ColorState state, CssForm form);
 
-// A CSS color text's color pasted, dropped or given on the command line goes in the same way:
-// its exact channels, each the nearest single, into the RGB fields with FormatChannel, then the
-// refresh; so the color is then what the fields hold. Throws OverflowError for a channel beyond
-// the single range: run it guarded.
+// A color dropped on the preview or pasted into it (a color, or a CSS color text), or given on
+// the command line, goes into the active slot as an accepted "Pick..." color does: its exact
+// channels, each the nearest single, into the RGB fields with FormatChannel, then the refresh;
+// so the color is then what the fields hold. Throws OverflowError for a channel beyond the
+// single range: run it guarded.
 void TakeCssColor(ColorState state, const SrgbColor& color);
 
 }  // namespace tintwright

@@ -1,7 +1,11 @@
 #include "panels/panel_refresh.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
+#include "engine/contrast.h"
 #include "engine/number_text.h"
 #include "panels/panel_table.h"
 
@@ -24,7 +28,23 @@ Swatch PreviewOf(const PanelForm& form, const ColorSlots& slots) {
     return swatch;
 }
 
+DrawnColor BytesOf(PackedColor packed) {
+    return {static_cast<std::uint8_t>(packed & 0xFF), static_cast<std::uint8_t>(packed >> 8 & 0xFF),
+            static_cast<std::uint8_t>(packed >> 16 & 0xFF)};
+}
+
+// The best level passed, as the window says it, by ContrastLevel.
+constexpr std::array<std::string_view, 4> kLevelNames = {"AAA", "AA", "AA large", "fails"};
+static_assert(static_cast<std::size_t>(ContrastLevel::None) == kLevelNames.size() - 1);
+
 }  // namespace
+
+std::string ContrastLine(const Swatch& preview) {
+    const Contrast contrast = ContrastOf(BytesOf(preview.box), BytesOf(preview.background));
+    std::string line = "Inner on Outer " + ContrastRatioText(contrast.ratio) + ":1  ";
+    line += kLevelNames[static_cast<std::size_t>(contrast.level)];
+    return line;
+}
 
 void WriteRgbAndRefresh(ColorState state, const ColorTriple& rgb) {
     state.WritePanel(FieldArray::TRGB, Numbers({rgb.r, rgb.g, rgb.b}), state.CurrentStyle());

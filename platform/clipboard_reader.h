@@ -6,7 +6,7 @@
 #include <functional>
 #include <variant>
 
-#include "engine/color_slots.h"
+#include "engine/css_color.h"
 
 namespace tintwright::platform {
 
@@ -17,7 +17,7 @@ enum class PasteRefusal {
 };
 
 // A paste's outcome: the clipboard's color, or why there is none.
-using PasteResult = std::variant<PackedColor, PasteRefusal>;
+using PasteResult = std::variant<SrgbColor, PasteRefusal>;
 
 class ClipboardReader {
   public:

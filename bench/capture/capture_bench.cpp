@@ -36,6 +36,7 @@
 #include "platform/process/runtime_folder.h"
 #include "platform/x11/shm_segment.h"
 #include "platform/x11/x11_screen_source.h"
+#include "tests/support/counting_bell.h"
 #include "tests/support/scripted_color_dialog.h"
 #include "tests/support/scripted_message_box.h"
 #include "tests/support/scripted_window_order.h"
@@ -115,7 +116,7 @@ double Median(std::vector<double> values) {
 class Bench {
   public:
     Bench()
-        : form_({messages_, windowOrder_, colorDialog_, source_}),
+        : form_({messages_, windowOrder_, colorDialog_, source_, bell_}),
           desktop_(RootSize(), QImage::Format_RGB32) {
         desktop_.fill(Qt::darkCyan);
         form_.show();
@@ -255,6 +256,7 @@ class Bench {
     tintwright::platform::ScriptedMessageBox messages_;
     tintwright::platform::ScriptedWindowOrder windowOrder_;
     tintwright::platform::ScriptedColorDialog colorDialog_;
+    tintwright::platform::CountingBell bell_;
     tintwright::platform::X11ScreenSource source_;
     tintwright::MainForm form_;
     Paints formPaints_{form_};

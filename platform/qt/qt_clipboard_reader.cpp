@@ -8,7 +8,7 @@
 namespace tintwright::platform {
 
 void QtClipboardReader::ReadColor(Answer done) {
-    const std::optional<PackedColor> color =
+    const std::optional<SrgbColor> color =
         ColorFromMimeData(QGuiApplication::clipboard()->mimeData());
     if (color) {
         done(*color);

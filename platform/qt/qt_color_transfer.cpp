@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/color_text.h"
+#include "engine/css_forms.h"
 #include "platform/qt/qt_packed_color.h"
 
 namespace tintwright::platform {
@@ -49,21 +50,24 @@ QMimeData* NewColorDragData(PackedColor color) {
     return data;
 }
 
-std::optional<PackedColor> ColorFromMimeData(const QMimeData* data) {
+std::optional<SrgbColor> ColorFromMimeData(const QMimeData* data) {
     if (data == nullptr) return std::nullopt;
     if (data->hasColor()) {
         const QColor color = qvariant_cast<QColor>(data->colorData());
-        if (color.isValid()) return ToPacked(color);
+        if (color.isValid()) return SrgbOf(UnpackColor(ToPacked(color)));
     }
-    // A color text is ASCII, whose bytes in UTF-8 or Latin-1, as text/plain comes, are the text
-    // itself: read as they came, they need no decoding.
+    // A color text's bytes are read as they came, in UTF-8 or Latin-1 as text/plain comes: the
+    // parser takes UTF-8, and a color text in Latin-1 is ASCII, the same bytes.
     const auto plain = std::ranges::find_if(
         kPlainTexts, [&](const char* format) { return data->hasFormat(QLatin1String(format)); });
     if (plain == std::end(kPlainTexts)) return std::nullopt;
-    const QByteArray text = data->data(QLatin1String(*plain));
-    if (static_cast<std::size_t>(text.size()) > kLongestColorText) return std::nullopt;
-    return ParseColorText(
-        std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    const QByteArray bytes = data->data(QLatin1String(*plain));
+    if (static_cast<std::size_t>(bytes.size()) > kLongestColorText) return std::nullopt;
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (const auto color = ParseCssColor(text)) return color;
+    // Six hexadecimal digits without their "#", as some programs copy a color, are one too.
+    if (const auto packed = ParseColorText(text)) return SrgbOf(UnpackColor(*packed));
+    return std::nullopt;
 }
 
 void ColorDrag::Pressed(const QMouseEvent& event) {

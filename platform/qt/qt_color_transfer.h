@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/color_slots.h"
+#include "engine/css_color.h"
 
 class QMimeData;
 class QMouseEvent;
@@ -23,11 +24,12 @@ QMimeData* NewColorDragData(PackedColor color);
 // The color as the clipboard carries it, its text alone; the clipboard takes it over.
 QMimeData* NewColorClipboardData(PackedColor color);
 
-// The color that the data carry: their application/x-color if it holds a valid color, else
-// their text/plain if it is a color text (ParseColorText); nothing for anything else. A text
-// longer than kLongestColorText is refused on its length, its bytes never decoded, and data of
-// neither format are refused on their formats alone, nothing of them read.
-std::optional<PackedColor> ColorFromMimeData(const QMimeData* data);
+// The color that the data carry: their application/x-color if it holds a valid color, its
+// bytes as a packed color unpacks, else their text/plain if it is a CSS color (ParseCssColor,
+// exact) or six hexadecimal digits without "#" (ParseColorText); nothing for anything else. A
+// text longer than kLongestColorText is refused on its length, its bytes never decoded, and data
+// of neither format are refused on their formats alone, nothing of them read.
+std::optional<SrgbColor> ColorFromMimeData(const QMimeData* data);
 
 // The drag of a color out of a widget, as Qt's widgets start one: the left button pressed on
 // the widget and the pointer moved past the application's drag distance. The widget forwards

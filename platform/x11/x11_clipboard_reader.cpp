@@ -195,7 +195,7 @@ void X11ClipboardReader::FinishWithData(int format, const QByteArray& bytes) {
     } else {
         data.setData(QStringLiteral("text/plain"), bytes);
     }
-    const std::optional<PackedColor> color = ColorFromMimeData(&data);
+    const std::optional<SrgbColor> color = ColorFromMimeData(&data);
     if (color) {
         Finish(*color);
     } else {

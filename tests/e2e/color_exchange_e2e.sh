@@ -130,7 +130,7 @@ paste_into "$two" "  336699 "
 expect_field "$two" main.THTML0 "#336699"
 # A text that is no color changes nothing. The field is read after the paste's keys, which the
 # window handles in their order, so it reads what the paste left.
-paste_into "$two" "orange"
+paste_into "$two" "not a color"
 expect_field "$two" main.THTML0 "#336699"
 echo "Ctrl+V on the preview takes a color text, and nothing else"
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "main_window/main_form.h"
+#include "platform/qt/qt_bell.h"
 #include "platform/qt/qt_color_dialog.h"
 #include "platform/qt/qt_window_order.h"
 #include "platform/session/session_screen_source.h"
@@ -19,7 +20,7 @@ class Program {
   public:
     Program()
         : screen_(platform::ScreenSourceOfThisSession()),
-          form_({messages_, windowOrder_, colorDialog_, *screen_}) {}
+          form_({messages_, windowOrder_, colorDialog_, *screen_, bell_}) {}
     ~Program() { messages_.SetNextAnswer(platform::BoxAnswer::Yes); }
 
     MainForm& form() { return form_; }
@@ -30,6 +31,7 @@ class Program {
     platform::QtWindowOrder windowOrder_;
     platform::QtColorDialog colorDialog_{qgetenv("XDG_RUNTIME_DIR").toStdString()};
     std::unique_ptr<platform::ScreenSource> screen_;
+    platform::QtBell bell_;
     MainForm form_;
 };
 

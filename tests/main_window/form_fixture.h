@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "main_window/main_form.h"
+#include "tests/support/counting_bell.h"
 #include "tests/support/scripted_color_dialog.h"
 #include "tests/support/scripted_message_box.h"
 #include "tests/support/scripted_screen_source.h"
@@ -32,7 +33,8 @@ struct FormFixture {
     platform::ScriptedWindowOrder windowOrder;
     platform::ScriptedColorDialog colorDialog;
     platform::ScriptedScreenSource screen;
-    MainForm form{{messages, windowOrder, colorDialog, screen}};
+    platform::CountingBell bell;
+    MainForm form{{messages, windowOrder, colorDialog, screen, bell}};
 
     QLineEdit* Field(std::string_view name) const {
         return qobject_cast<QLineEdit*>(form.Control(name));

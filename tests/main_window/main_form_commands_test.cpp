@@ -1,10 +1,14 @@
 // The color commands driven through the window's own widgets: texts typed and Translate
-// clicked, the style and slot switches clicked, Pick, the preview after a refresh, and the
-// all-or-nothing overflow box.
+// clicked, the style and slot switches clicked, Pick, the preview and the contrast line after a
+// refresh, and the all-or-nothing overflow box.
 
+#include <QAccessible>
+#include <QLabel>
 #include <QTest>
 #include <utility>
 
+#include "capture/picture_box.h"
+#include "capture/screen_cap.h"
 #include "engine/conversions.h"
 #include "main_window/preview_swatch.h"
 #include "panels/command_messages.h"
@@ -236,6 +240,51 @@ class MainFormCommandsTest : public QObject {
         Click(f, "PickColor");
         QCOMPARE(f.Field("TRGB(0)")->text(), QStringLiteral("0.9"));
         QCOMPARE(f.Texts(FieldArray::THTML), QStringList{"#336699"});
+    }
+
+    // The contrast line, and the preview's description with it, follow every refresh: at
+    // start-up, after Pick, after Grab's Ok, after a style switch that moves the color a step.
+    void contrastLineFollowsEveryRefresh() {
+        FormFixture f;
+        QVERIFY(f.ShowAndActivate());
+        auto* line = qobject_cast<QLabel*>(f.form.Control("Label22"));
+        QVERIFY(line);
+        // As a screen reader has them: the line's name, the preview's description.
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(line);
+        QAccessibleInterface* described = QAccessible::queryAccessibleInterface(&SwatchOf(f));
+        QVERIFY(spoken && described);
+        const auto shows = [&](const char* text) {
+            const QString expected = QString::fromUtf8(text);
+            return line->text() == expected && spoken->text(QAccessible::Name) == expected &&
+                   described->text(QAccessible::Description) == expected;
+        };
+        QVERIFY(shows("Inner on Outer 21.00:1  AAA"));
+
+        f.colorDialog.SetNextColor(0x996633);  // #336699, 5.998 on white
+        Click(f, "PickColor");
+        QVERIFY2(shows("Inner on Outer 5.99:1  AA"), qPrintable(line->text()));
+
+        QImage gray(400, 300, QImage::Format_RGB32);
+        gray.fill(qRgb(0x77, 0x77, 0x77));  // 4.478 on white
+        f.screen.SetImage(gray);
+        Click(f, "CapButton");
+        ScreenCap* capture = f.form.CaptureWindow();
+        QVERIFY(capture);
+        capture->GrabScreenClicked();
+        QTRY_VERIFY(capture->isVisible());
+        QTest::mousePress(&capture->Grab(), Qt::LeftButton, {},
+                          capture->Grab().contentsRect().center());
+        capture->OkClicked();
+        QVERIFY2(shows("Inner on Outer 4.47:1  AA large"), qPrintable(line->text()));
+
+        // Texts typed and not yet translated: the style switch reads them, as it re-expresses
+        // them, and its refresh shows their color. 0.5 is byte 128, 3.949 on white.
+        for (const char* field : {"TRGB(0)", "TRGB(1)", "TRGB(2)"}) {
+            f.Field(field)->setText(QStringLiteral("0.5"));
+        }
+        Click(f, "NumberStyle(1)");
+        QCOMPARE(f.Texts(FieldArray::TRGB), (QStringList{"128.0", "128.0", "128.0"}));
+        QVERIFY2(shows("Inner on Outer 3.94:1  AA large"), qPrintable(line->text()));
     }
 };
 

@@ -88,7 +88,7 @@ class MainFormLifecycleTest : public QObject {
     void alwaysOnTopDisabledWhereNotOffered() {
         FormFixture f;
         f.windowOrder.SetSupport(platform::TopmostSupport::NotOffered);
-        MainForm form({f.messages, f.windowOrder, f.colorDialog, f.screen});
+        MainForm form({f.messages, f.windowOrder, f.colorDialog, f.screen, f.bell});
         auto* onTop = qobject_cast<QAbstractButton*>(form.Control("OnTop"));
         QVERIFY(!onTop->isEnabled());
         QVERIFY(onTop->toolTip().contains(QStringLiteral("no program keep its window above")));

@@ -147,6 +147,21 @@ class MainFormTest : public QObject {
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     }
 
+    // The window is the design's, 429 pixels high, and the contrast line under it all: the line
+    // starts below every other control, spans the panels, and keeps the design's bottom margin.
+    void contrastLineIsAddedUnderTheDesign() {
+        FormFixture f;
+        const QWidget* line = f.form.Control("Label22");
+        QVERIFY(line);
+        for (const ControlEntry& entry : MainFormControls()) {
+            if (!entry.container.empty() || entry.name == "Label22") continue;
+            const QRect other = f.form.Control(entry.name)->geometry();
+            QVERIFY2(other.bottom() < line->y() && other.bottom() < 429, entry.name.data());
+        }
+        QCOMPARE(line->geometry(), QRect(8, 429, 505, 16));
+        QCOMPARE(f.form.height() - line->geometry().bottom() - 1, 4);
+    }
+
     void windowIsCentred() {
         FormFixture f;
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -173,11 +188,16 @@ class MainFormTest : public QObject {
             entry.container.empty() ? &f.form : f.form.Control(entry.container);
         QCOMPARE(control->parentWidget(), expectedParent);
         QCOMPARE(control->pos(), QPoint(TwipsToPixels(entry.left), TwipsToPixels(entry.top)));
-        if (entry.kind != ControlKind::Label) {  // labels size themselves to their caption
+        // Labels size themselves to their caption, but for the contrast line, whose text the
+        // refresh writes.
+        const bool contrastLine = entry.name == "Label22";
+        if (entry.kind != ControlKind::Label || contrastLine) {
             QCOMPARE(control->size(),
                      QSize(TwipsToPixels(entry.width), TwipsToPixels(entry.height)));
         }
-        if (entry.kind != ControlKind::TextBox && entry.kind != ControlKind::Picture) {
+        if (contrastLine) {
+            QCOMPARE(Caption(control), QStringLiteral("Inner on Outer 21.00:1  AAA"));
+        } else if (entry.kind != ControlKind::TextBox && entry.kind != ControlKind::Picture) {
             QCOMPARE(Caption(control).toStdString(), std::string(entry.caption));
         }
         // Only frames and labels never take the focus.

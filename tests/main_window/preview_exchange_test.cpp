@@ -1,15 +1,19 @@
 // A color entering the preview from a drop (a constructed QDropEvent, as a drag from another
-// program or the capture window's swatch delivers it) or from a paste, and leaving it by a copy,
-// through the window's real widgets and the clipboard of Qt's offscreen platform, or a scripted
-// clipboard reader that answers when the test says.
+// program or the capture window's swatch delivers it) or from a paste, and leaving it by a copy
+// or its context menu, through the window's real widgets and the clipboard of Qt's offscreen
+// platform, or a scripted clipboard reader that answers when the test says.
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <variant>
 
 #include "main_window/preview_swatch.h"
@@ -95,9 +99,20 @@ class PreviewExchangeTest : public QObject {
         FormFixture f;
         const QStringList before = f.AllTexts();
         const ColorSlots colors = f.form.Slots();
-        for (const QString& text : {QStringLiteral("orange"), QStringLiteral("#FFF"),
-                                    QStringLiteral("#12345G"), QString()}) {
-            QVERIFY2(!DropOn(PreviewOf(f), *TextData(text)), qPrintable(text));
+        // Past the longest color text, a color no more.
+        const QString padded = QStringLiteral("red") + QString(998, QLatin1Char(' '));
+        for (const QString& text :
+             {QStringLiteral("not a color"), QStringLiteral("#12345G"), QStringLiteral("rgb(1 2)"),
+              QStringLiteral("rgb(1, 2 3)"), QStringLiteral("currentcolor"),
+              QStringLiteral("calc(1)"), QStringLiteral("rgb(from red r g b)"),
+              QStringLiteral("color-mix(in srgb, red, blue)"), padded, QString()}) {
+            // Refused as the drag enters: no drop follows.
+            const std::unique_ptr<QMimeData> data = TextData(text);
+            QDragEnterEvent enter(PreviewOf(f).rect().center(), Qt::CopyAction, data.get(),
+                                  Qt::LeftButton, {});
+            QCoreApplication::sendEvent(&PreviewOf(f), &enter);
+            QVERIFY2(!enter.isAccepted(), qPrintable(text));
+            QVERIFY2(!DropOn(PreviewOf(f), *data), qPrintable(text));
         }
         QMimeData image;
         image.setImageData(QImage(4, 4, QImage::Format_RGB32));
@@ -156,7 +171,7 @@ class PreviewExchangeTest : public QObject {
         QCoreApplication::sendEvent(&preview, &leave);
         QVERIFY(borderColor() != highlight);
 
-        const std::unique_ptr<QMimeData> words = TextData(QStringLiteral("orange"));
+        const std::unique_ptr<QMimeData> words = TextData(QStringLiteral("not a color"));
         QDragEnterEvent refused(preview.rect().center(), Qt::CopyAction, words.get(),
                                 Qt::LeftButton, {});
         QCoreApplication::sendEvent(&preview, &refused);
@@ -185,31 +200,83 @@ class PreviewExchangeTest : public QObject {
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#FFFFFF"));
     }
 
-    void pasteTakesAColorText_data() {
+    // Every syntax a CSS color is written in, pasted, reaches the RGB fields; "none" is 0, an
+    // alpha is dropped, rgb() clamps, and a color beyond sRGB keeps its exact channels.
+    void pasteTakesAnyCssColor_data() {
         QTest::addColumn<QString>("pasted");
-        QTest::addColumn<QString>("html");  // what the HTML panel shows afterwards
-        QTest::newRow("#RRGGBB") << "#336699"
-                                 << "#336699";
-        QTest::newRow("RRGGBB, blanks around") << "  ff8000\n"
-                                               << "#FF8000";
-        QTest::newRow("no color") << "orange"
-                                  << "#000000";
-        QTest::newRow("short form") << "#FFF"
-                                    << "#000000";
+        QTest::addColumn<bool>("decimal");
+        QTest::addColumn<QStringList>("rgb");
+        const QStringList blue{"0.2", "0.4", "0.8"};  // #3366cc
+        const auto row = [&](const char* name, const char* text, QStringList rgb) {
+            QTest::newRow(name) << QString::fromUtf8(text) << false << rgb;
+        };
+        row("#rgb", "#36c", blue);
+        row("#rrggbbaa", "#3366CC80", blue);
+        row("RRGGBB, blanks around", "  3366cc\n", blue);
+        row("named, any case", "RebeccaPurple", {"0.4", "0.2", "0.6"});
+        row("rgb() commas", "rgb(51, 102, 204)", blue);
+        row("rgba() percentages", "rgba(20%, 40%, 80%, 0.5)", blue);
+        row("rgb() space, none, alpha", "rgb(51 none 204 / 50%)", {"0.2", "0.0", "0.8"});
+        row("rgb() clamps", "rgb(510 -20 40)", {"1.0", "0.0", "0.157"});
+        row("hsl()", "hsl(220 60% 50%)", blue);
+        row("hsla() degrees", "hsla(220deg, 60%, 50%, 0.3)", blue);
+        row("hsl() turns", "hsl(0.5turn 100% 50%)", {"0.0", "1.0", "1.0"});
+        row("hwb()", "hwb(220 20% 20%)", blue);
+        row("lab()", "lab(44.121 10.954 -59.086)", blue);
+        row("lch()", "lch(44.121 60.093 280.503)", blue);
+        row("oklab()", "oklab(0.53248 -0.02251 -0.16635)", blue);
+        row("oklch() percent", "OKLCH(53.248% 0.16787 262.293deg)", blue);
+        row("color(srgb)", "color(srgb 0.2 0.4 0.8)", blue);
+        row("color(display-p3) beyond sRGB", "color(display-p3 1 0 0)",
+            {"1.093", "-0.227", "-0.15"});
+        QTest::newRow("Decimal") << "rgb(51 102 204)" << true
+                                 << QStringList{"51.0", "102.0", "204.0"};
     }
 
-    void pasteTakesAColorText() {
+    void pasteTakesAnyCssColor() {
         QFETCH(QString, pasted);
-        QFETCH(QString, html);
+        QFETCH(bool, decimal);
+        QFETCH(QStringList, rgb);
+        FormFixture f;
+        if (decimal) f.Button("NumberStyle(1)")->click();
+        QVERIFY(f.ShowAndActivate());
+        PreviewSwatch& preview = PreviewOf(f);
+        preview.setFocus();
+        QTRY_VERIFY(preview.hasFocus());
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(&preview, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.Texts(FieldArray::TRGB), rgb);
+        QVERIFY(f.messages.shown().empty());
+        QCOMPARE(f.bell.rings(), 0);
+    }
+
+    // A paste of no color changes nothing, says nothing, and rings the bell once.
+    void aRefusedPasteRingsTheBellOnce_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("words") << "not a color";
+        QTest::newRow("a channel short") << "rgb(51 102)";
+        QTest::newRow("commas and blanks mixed") << "rgb(51, 102 204)";
+        QTest::newRow("none in the comma syntax") << "rgb(51, none, 204)";
+        QTest::newRow("needs a document") << "currentcolor";
+        QTest::newRow("math") << "rgb(calc(51) 102 204)";
+        QTest::newRow("too long") << "#3366cc" + QString(1000, QLatin1Char(' '));
+        QTest::newRow("empty") << "";
+    }
+
+    void aRefusedPasteRingsTheBellOnce() {
+        QFETCH(QString, pasted);
         FormFixture f;
         QVERIFY(f.ShowAndActivate());
         PreviewSwatch& preview = PreviewOf(f);
+        preview.setFocus();
         QTRY_VERIFY(preview.hasFocus());
         const QStringList before = f.AllTexts();
+        const ColorSlots colors = f.form.Slots();
         QGuiApplication::clipboard()->setText(pasted);
         QTest::keyClick(&preview, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(f.Texts(FieldArray::THTML), QStringList{html});
-        if (html == "#000000") QCOMPARE(f.AllTexts(), before);
+        QCOMPARE(f.bell.rings(), 1);
+        QCOMPARE(f.AllTexts(), before);
+        QCOMPARE(f.form.Slots(), colors);
         QVERIFY(f.messages.shown().empty());
     }
 
@@ -219,7 +286,7 @@ class PreviewExchangeTest : public QObject {
     void aPasteTakesTheReadersAnswerWhenItComes_data() {
         QTest::addColumn<platform::PasteResult>("answer");
         QTest::addColumn<QString>("html");  // what the HTML panel shows afterwards
-        QTest::newRow("a color") << platform::PasteResult(0x0080FF) << "#FF8000";
+        QTest::newRow("a color") << platform::PasteResult(SrgbColor{1.0, 0.502, 0.0}) << "#FF8000";
         QTest::newRow("no answer")
             << platform::PasteResult(platform::PasteRefusal::NoAnswer) << "#000000";
         QTest::newRow("no color") << platform::PasteResult(platform::PasteRefusal::NoColor)
@@ -251,6 +318,81 @@ class PreviewExchangeTest : public QObject {
             QCOMPARE(refused.size(), 0);
         }
         QVERIFY(f.messages.shown().empty());
+    }
+
+    // The right button, the Menu key and Shift+F10 open the menu over the preview, holding an
+    // entry for each CSS form with the exact text it copies, of the active slot as the fields
+    // hold it; the one chosen is what Ctrl+Shift+C copies from then on, Ctrl+C staying hex.
+    void contextMenuCopiesEveryForm() {
+        FormFixture f;
+        QVERIFY(f.ShowAndActivate());
+        for (const auto& [field, text] : {std::pair{"TRGB(0)", "0.2"}, std::pair{"TRGB(1)", "0.4"},
+                                          std::pair{"TRGB(2)", "0.8"}}) {
+            f.Field(field)->setText(QString::fromUtf8(text));
+        }
+        f.Button("ComputeRGB")->click();
+        PreviewSwatch& preview = PreviewOf(f);
+        preview.setFocus();
+        QTRY_VERIFY(preview.hasFocus());
+        QClipboard& clipboard = *QGuiApplication::clipboard();
+
+        // Before any choice Ctrl+Shift+C gives the hex form.
+        QTest::keyClick(&preview, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(clipboard.text(), QStringLiteral("#3366cc"));
+
+        const QStringList expected{
+            "Copy as #3366cc",
+            "Copy as rgb(51 102 204)",
+            "Copy as hsl(220 60% 50%)",
+            "Copy as hwb(220 20% 20%)",
+            "Copy as lab(44.121 10.954 -59.086)",
+            "Copy as lch(44.121 60.093 280.503)",
+            "Copy as oklab(0.53248 -0.02251 -0.16635)",
+            "Copy as oklch(0.53248 0.16787 262.293)",
+            "Copy as color(display-p3 0.24985 0.39524 0.77356)",
+        };
+        const auto texts = [](const QMenu& menu) {
+            QStringList shown;
+            for (const QAction* action : menu.actions()) {
+                if (!action->isSeparator()) shown << action->text();
+            }
+            return shown;
+        };
+        const std::function<void()> ways[] = {
+            // The right button, as the window system's window turns it into a menu event: QTest's
+            // clicks go to the widget alone.
+            [&] {
+                const QPoint at = preview.rect().center();
+                QContextMenuEvent event(QContextMenuEvent::Mouse, at, preview.mapToGlobal(at));
+                QCoreApplication::sendEvent(&preview, &event);
+            },
+            [&] { QTest::keyClick(&preview, Qt::Key_Menu); },
+            [&] { QTest::keyClick(&preview, Qt::Key_F10, Qt::ShiftModifier); },
+        };
+        for (const auto& open : ways) {
+            open();
+            QMenu* menu = preview.OpenMenu();
+            QVERIFY(menu);
+            QTRY_VERIFY(menu->isVisible());
+            QCOMPARE(texts(*menu), expected);
+            menu->hide();
+        }
+
+        // Choosing hsl() copies its text, and Ctrl+Shift+C then gives the same form of the
+        // color at that moment.
+        QTest::keyClick(&preview, Qt::Key_Menu);
+        QMenu* menu = preview.OpenMenu();
+        QTRY_VERIFY(menu->isVisible());
+        menu->actions().at(2)->trigger();
+        QCOMPARE(clipboard.text(), QStringLiteral("hsl(220 60% 50%)"));
+        QTest::keyClick(&preview, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard.text(), QStringLiteral("#3366CC"));
+        f.Button("ColorOption(1)")->click();  // Outer, white
+        preview.setFocus();
+        QTRY_VERIFY(preview.hasFocus());
+        QTest::keyClick(&preview, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(clipboard.text(), QStringLiteral("hsl(none 0% 100%)"));
+        QCOMPARE(f.bell.rings(), 0);
     }
 };
 

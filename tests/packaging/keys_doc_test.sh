@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The manual's table of keys and gestures and tintwright(1)'s KEYS AND MOUSE section name the same
 # keys and gestures, each of them shown as man shows the page, and every key the manual's text
-# names anywhere (Esc, Enter, Tab, Ctrl+..., Shift+..., Alt+...) is in the table.
+# names anywhere (Esc, Enter, Tab, Ctrl+..., Shift+..., Alt+..., Ctrl+Shift+...) is in the table.
 #   keys_doc_test.sh MANUAL_MD PAGE
 set -uo pipefail
 manual=$1
@@ -37,7 +37,8 @@ while IFS= read -r item; do
     [ -z "$item" ] || grep -qF -- "$item" <<<"$shown" || fail "man does not show \"$item\" in KEYS AND MOUSE"
 done <<<"$from_manual"
 
-named=$(grep -v '^| ' "$manual" | grep -oE '\b(Ctrl|Shift|Alt)\+[A-Za-z0-9]+|\b(Esc|Enter|Tab)\b' |
+named=$(grep -v '^| ' "$manual" |
+    grep -oE '\b(Ctrl|Shift|Alt)(\+(Ctrl|Shift|Alt))*\+[A-Za-z0-9]+|\b(Esc|Enter|Tab)\b' |
     sort -u)
 while IFS= read -r key; do
     grep -qxF -- "$key" <<<"$from_manual" || fail "$(basename "$manual") names $key, not in its table"

@@ -48,7 +48,7 @@ TEST(color_exchange_test, a_taken_color_goes_through_the_rgb_texts_into_the_acti
         w.ChooseStyle(c.style);
         w.ChooseSlot(c.slot);
         const ColorTriple other = w.colorSlots[static_cast<std::size_t>(1 - c.slot)];
-        TakeColor(w.State(), 0x0080FF);
+        TakeCssColor(w.State(), {1.0, 128 / 255.0, 0.0});
         EXPECT_EQ(w.Texts(FieldArray::TRGB), c.rgb);
         EXPECT_EQ(w.Texts(FieldArray::THTML), Texts{"#FF8000"});
         EXPECT_EQ(w.colorSlots[static_cast<std::size_t>(c.slot)].g, c.green);
@@ -57,6 +57,27 @@ TEST(color_exchange_test, a_taken_color_goes_through_the_rgb_texts_into_the_acti
         const Swatch& drawn = *w.form.LastPreview();
         EXPECT_EQ(c.slot == kInnerSlot ? drawn.box : drawn.background, 0x0080FF);
     }
+}
+
+// The CSS forms are of the active slot as the fields hold it: a typed value counts with its
+// own precision, a value beyond sRGB is clipped in the forms bounded to sRGB and exact in the
+// others.
+TEST(color_exchange_test, the_css_forms_are_the_active_slots_as_the_fields_hold_it) {
+    PanelWindow w;
+    w.Type(FieldArray::TRGB, {"0.2", "0.4", "0.8"});
+    ComputeRGB_Click(w.State());
+    EXPECT_EQ(OfferedCssText(w.State(), CssForm::Hex), "#3366cc");
+    EXPECT_EQ(OfferedCssText(w.State(), CssForm::Hsl), "hsl(220 60% 50%)");
+    EXPECT_EQ(OfferedCssText(w.State(), CssForm::Oklch), "oklch(0.53248 0.16787 262.293)");
+    w.ChooseSlot(kOuterSlot);
+    EXPECT_EQ(OfferedCssText(w.State(), CssForm::Rgb), "rgb(255 255 255)");
+    w.Type(FieldArray::TRGB, {"1.25", "0.5", "0"});
+    ComputeRGB_Click(w.State());
+    EXPECT_EQ(OfferedCssText(w.State(), CssForm::Rgb), "rgb(255 128 0)");
+    EXPECT_EQ(OfferedCssText(w.State(), CssForm::DisplayP3),
+              "color(display-p3 1.16172 0.54901 0.23197)");
+    w.ChooseSlot(kInnerSlot);
+    EXPECT_EQ(OfferedCssText(w.State(), CssForm::Hex), "#3366cc");
 }
 
 }  // namespace

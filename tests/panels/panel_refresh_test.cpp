@@ -228,3 +228,37 @@ TEST(panel_refresh_test, active_slot_and_style_follow_the_selection) {
 
 }  // namespace
 }  // namespace tintwright
+
+namespace tintwright {
+namespace {
+
+// Inner (the box) on Outer (the background), as drawn; the ratio truncated to hundredths and
+// the level told on the exact ratio, at each side of every threshold.
+TEST(panel_refresh_test, contrast_line_of_the_drawn_colors) {
+    struct Row {
+        PackedColor inner;
+        PackedColor outer;
+        std::string line;
+    };
+    const Row rows[] = {
+        {0x000000, 0xFFFFFF, "Inner on Outer 21.00:1  AAA"},
+        {0xFFFFFF, 0x000000, "Inner on Outer 21.00:1  AAA"},
+        {0x595959, 0xFFFFFF, "Inner on Outer 7.00:1  AAA"},       // 7.0047
+        {0x5A5A5A, 0xFFFFFF, "Inner on Outer 6.89:1  AA"},        // 6.8969
+        {0x767676, 0xFFFFFF, "Inner on Outer 4.54:1  AA"},        // 4.5422
+        {0x777777, 0xFFFFFF, "Inner on Outer 4.47:1  AA large"},  // 4.4781
+        {0xFFFFFF, 0xD77800, "Inner on Outer 4.49:1  AA large"},  // on #0078D7, 4.4989
+        {0x949494, 0xFFFFFF, "Inner on Outer 3.03:1  AA large"},  // 3.0335
+        {0x959595, 0xFFFFFF, "Inner on Outer 2.99:1  fails"},     // 2.9953
+        {0x996633, 0x996633, "Inner on Outer 1.00:1  fails"},
+    };
+    for (const Row& row : rows) {
+        Swatch preview;
+        preview.box = row.inner;
+        preview.background = row.outer;
+        EXPECT_EQ(ContrastLine(preview), row.line) << std::hex << row.inner << " on " << row.outer;
+    }
+}
+
+}  // namespace
+}  // namespace tintwright

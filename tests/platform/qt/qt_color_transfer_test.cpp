@@ -1,10 +1,13 @@
 // A color's drag and clipboard forms: a drag writes it as application/x-color and as the text
-// #RRGGBB, the clipboard as the text alone; either is read back, data that hold no color give
-// none, and data that cannot hold one are refused unread or undecoded.
+// #RRGGBB, the clipboard as the text alone; either is read back, the text as any CSS color, data
+// that hold no color give none, and data that cannot hold one are refused unread or undecoded.
 
 #include <QMimeData>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 
 #include "platform/qt/qt_color_transfer.h"
 #include "tests/support/recording_mime_data.h"
@@ -14,6 +17,20 @@ using tintwright::platform::ColorFromMimeData;
 using tintwright::platform::NewColorClipboardData;
 using tintwright::platform::NewColorDragData;
 using tintwright::testing::RecordingMimeData;
+
+namespace {
+
+// The bytes the color is drawn with, or none: a color read back is compared as the preview
+// shows it.
+std::optional<PackedColor> Drawn(const std::optional<SrgbColor>& color) {
+    if (!color) return std::nullopt;
+    const auto byte = [](double unit) {
+        return static_cast<PackedColor>(std::clamp(std::lround(unit * 255.0), 0L, 255L));
+    };
+    return byte(color->r) + byte(color->g) * 256 + byte(color->b) * 65536;
+}
+
+}  // namespace
 
 class QtColorTransferTest : public QObject {
     Q_OBJECT
@@ -36,7 +53,7 @@ class QtColorTransferTest : public QObject {
         for (const PackedColor color : {0x000000, 0xFFFFFF, 0x0080FF, 0x996633}) {
             for (const auto made : {NewColorDragData, NewColorClipboardData}) {
                 const std::unique_ptr<QMimeData> data(made(color));
-                QCOMPARE(ColorFromMimeData(data.get()), std::optional<PackedColor>(color));
+                QCOMPARE(Drawn(ColorFromMimeData(data.get())), std::optional<PackedColor>(color));
             }
         }
     }
@@ -53,6 +70,10 @@ class QtColorTransferTest : public QObject {
             << QVariant(QColor::fromRgba64(0xFFFF, 0x8080, 0x0040)) << QString() << 0x0080FF;
         QTest::newRow("the color wins over its text")
             << QVariant(QColor(255, 0, 0)) << "#00FF00" << 0x0000FF;
+        QTest::newRow("short hex") << QVariant() << "#FFF" << 0xFFFFFF;
+        QTest::newRow("a named color") << QVariant() << "Orange" << 0x00A5FF;
+        QTest::newRow("rgb()") << QVariant() << "rgb(51, 102, 153)" << 0x996633;
+        QTest::newRow("hsl()") << QVariant() << "hsl(220 60% 50%)" << 0xCC6633;
     }
 
     void readsEitherFormAlone() {
@@ -62,14 +83,22 @@ class QtColorTransferTest : public QObject {
         QMimeData data;
         if (color.isValid()) data.setColorData(color);
         if (!text.isNull()) data.setText(text);
-        QCOMPARE(ColorFromMimeData(&data), std::optional<PackedColor>(packed));
+        QCOMPARE(Drawn(ColorFromMimeData(&data)), std::optional<PackedColor>(packed));
+    }
+
+    // A text's color beyond sRGB keeps its exact channels, as the RGB fields take them.
+    void aTextKeepsItsExactChannels() {
+        QMimeData data;
+        data.setText(QStringLiteral("color(srgb 1.5 0.25 -0.125)"));
+        QCOMPARE(ColorFromMimeData(&data), std::optional<SrgbColor>(SrgbColor{1.5, 0.25, -0.125}));
     }
 
     void noColorInOtherData_data() {
         QTest::addColumn<QString>("text");
-        QTest::newRow("words") << "orange";
-        QTest::newRow("short form") << "#FFF";
+        QTest::newRow("words") << "not a color";
         QTest::newRow("not hexadecimal") << "#12345G";
+        QTest::newRow("a channel short") << "rgb(1 2)";
+        QTest::newRow("needs a document") << "currentcolor";
         QTest::newRow("empty") << "";
     }
 
@@ -111,7 +140,7 @@ class QtColorTransferTest : public QObject {
         QFETCH(bool, color);
         RecordingMimeData data;
         data.Offer(format, bytes);
-        QCOMPARE(ColorFromMimeData(&data),
+        QCOMPARE(Drawn(ColorFromMimeData(&data)),
                  color ? std::optional<PackedColor>(0x996633) : std::nullopt);
         QCOMPARE(data.reads().size(), reads);
         for (const RecordingMimeData::Read& read : data.reads()) {

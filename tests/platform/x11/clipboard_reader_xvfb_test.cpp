@@ -13,6 +13,7 @@
 #include <optional>
 #include <variant>
 
+#include "engine/contrast.h"
 #include "platform/x11/qt_connection.h"
 #include "platform/x11/x11_clipboard_reader.h"
 #include "tests/support/clipboard_owner_process.h"
@@ -41,6 +42,16 @@ Read ReadWith(platform::X11ClipboardReader& reader) {
     return got;
 }
 
+// The answer as the preview would show it: the color's bytes, or why there is none.
+QString Shown(const PasteResult& result) {
+    if (const auto* color = std::get_if<SrgbColor>(&result)) {
+        const DrawnColor bytes = DrawnBytes(*color);
+        return QString::asprintf("#%02X%02X%02X", bytes[0], bytes[1], bytes[2]);
+    }
+    return QString::fromLatin1(
+        std::get<PasteRefusal>(result) == PasteRefusal::NoAnswer ? "no answer" : "no color");
+}
+
 }  // namespace
 
 class ClipboardReaderXvfbTest : public QObject {
@@ -52,16 +63,16 @@ class ClipboardReaderXvfbTest : public QObject {
 
     void answersFromTheEventLoop_data() {
         QTest::addColumn<QStringList>("owner");
-        QTest::addColumn<PasteResult>("answer");
-        const PasteResult color(0x996633);
-        const PasteResult noAnswer(PasteRefusal::NoAnswer);
-        const PasteResult noColor(PasteRefusal::NoColor);
+        QTest::addColumn<QString>("answer");
+        const QString color = QStringLiteral("#336699");
+        const QString noAnswer = QStringLiteral("no answer");
+        const QString noColor = QStringLiteral("no color");
         QTest::newRow("ignores every request") << QStringList{"silent"} << noAnswer;
         QTest::newRow("answers TARGETS alone") << QStringList{"targets"} << noAnswer;
         QTest::newRow("stalls in INCR") << QStringList{"incr-stall"} << noAnswer;
         QTest::newRow("a text") << QStringList{"text", " #336699\n"} << color;
         QTest::newRow("a text in pieces") << QStringList{"incr", " #336699\n"} << color;
-        QTest::newRow("no color") << QStringList{"text", "orange"} << noColor;
+        QTest::newRow("no color") << QStringList{"text", "not a color"} << noColor;
         QTest::newRow("a long text")
             << QStringList{"text", "#336699" + QString(1000, u' ')} << noColor;
         QTest::newRow("a long text in pieces")
@@ -70,14 +81,14 @@ class ClipboardReaderXvfbTest : public QObject {
 
     void answersFromTheEventLoop() {
         QFETCH(QStringList, owner);
-        QFETCH(PasteResult, answer);
+        QFETCH(QString, answer);
         testing::ClipboardOwnerProcess process;
         QVERIFY(process.Start(owner));
         platform::X11ClipboardReader reader(platform::QtConnection());
         const Read read = ReadWith(reader);
         QVERIFY(!read.atOnce);
         QVERIFY2(read.answer.has_value(), "no answer within the bound");
-        QCOMPARE(*read.answer, answer);
+        QCOMPARE(Shown(*read.answer), answer);
         QCOMPARE(process.NextLine(), QByteArray("asked TARGETS\n"));
     }
 
@@ -100,7 +111,7 @@ class ClipboardReaderXvfbTest : public QObject {
         platform::X11ClipboardReader reader(platform::QtConnection());
         const Read read = ReadWith(reader);
         QVERIFY2(read.answer.has_value(), "no answer within the bound");
-        QCOMPARE(*read.answer, PasteResult(0x996633));
+        QCOMPARE(Shown(*read.answer), QStringLiteral("#336699"));
     }
 
     // A read asked for while one is pending takes its place: only the new one is answered.
