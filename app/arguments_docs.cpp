@@ -3,8 +3,8 @@
 // arguments.h) and the models its panels show (the panel table), and give the overflow box's
 // message and title as the window shows them; run at build time, where tintwright_generated_doc
 // puts the pieces into the templates:
-//   arguments_docs qt_options | model_count | model_labels | model_page_list | model_xml_list |
-//                  overflow_message | error_title
+//   arguments_docs qt_options | model_count | model_labels | model_keywords | model_page_list |
+//                  model_xml_list | overflow_message | error_title
 
 #include <cstddef>
 #include <iostream>
@@ -58,6 +58,13 @@ std::string Tag(const QtOption& option) {
     return ".B " + name;
 }
 
+// The models' labels as a desktop entry's keywords, each ended by a semicolon.
+std::string Keywords() {
+    std::string keywords;
+    for (const PanelRow& row : kPanels) keywords += std::string(row.label) + ';';
+    return keywords;
+}
+
 std::string Entries(QtReader reader) {
     std::string text;
     for (const QtOption& option : kQtOptions) {
@@ -79,9 +86,11 @@ int main(int argc, char** argv) {
         text = Entries(QtReader::GuiApplication) + Entries(QtReader::Application) +
                ".PP\nOn X11, with Qt's xcb platform:\n" + Entries(QtReader::Xcb);
     } else if (piece == "model_count") {
-        text = CountWord(kPanelCount);  // "seven"
+        text = CountWord(kPanelCount);
     } else if (piece == "model_labels") {
-        text = ModelList(kPanels, ModelNaming::Label);  // "RGB, HSV ... and HTML"
+        text = ModelList(kPanels, ModelNaming::Label);
+    } else if (piece == "model_keywords") {
+        text = Keywords();
     } else if (piece == "model_page_list") {
         text = Roff(ModelList(kPanels, ModelNaming::ProseAndAside));
     } else if (piece == "model_xml_list") {
@@ -92,7 +101,8 @@ int main(int argc, char** argv) {
         text = Roff(kErrorTitle);
     } else {
         std::cerr << "usage: arguments_docs qt_options | model_count | model_labels | "
-                     "model_page_list | model_xml_list | overflow_message | error_title\n";
+                     "model_keywords | model_page_list | model_xml_list | overflow_message | "
+                     "error_title\n";
         return 2;
     }
     std::cout << text;

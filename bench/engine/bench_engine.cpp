@@ -12,6 +12,7 @@
 #include "engine/color_slots.h"
 #include "engine/conversions.h"
 #include "engine/number_text.h"
+#include "panels/panel_table.h"
 
 namespace tintwright {
 namespace {
@@ -147,31 +148,36 @@ void BM_PackColor(benchmark::State& s) {
 }
 BENCHMARK(BM_PackColor);
 
-// The engine's whole share of one Translate: the three RGB texts read back, every forward
-// conversion, and the twenty panel texts written (RGB 3, HSV 3, CMY 3, CMYK 4, YIQ 3, YUV 3,
-// HTML 1), with both slots packed for the swatch.
+// The engine's whole share of one Translate: the three RGB texts read back, each panel's
+// conversion from RGB as the panel table gives it, and every panel's texts written, with both
+// slots packed for the swatch.
 void BM_Translate(benchmark::State& state) {
     const NumericStyle style = StyleOf(state);
     const auto& texts = TextsOf(style);
-    std::array<std::string, 20> panel;
+    std::array<std::string, kFieldTotal> panel;
     std::size_t t = 0;
     for (auto _ : state) {
         const ColorTriple rgb{ParseChannel(Next(texts.data(), texts.size(), t), style),
                               ParseChannel(Next(texts.data(), texts.size(), t), style),
                               ParseChannel(Next(texts.data(), texts.size(), t), style)};
-        const Cmy cmy = RgbToCmy(rgb);
-        const Hsv hsv = RgbToHsv(rgb);
-        const Cmyk cmyk = CmyToCmyk(cmy);
-        const Yiq yiq = RgbToYiq(rgb);
-        const Yuv yuv = RgbToYuv(rgb.r, rgb.b, yiq.y);
         std::size_t i = 0;
-        for (float channel : {rgb.r, rgb.g, rgb.b}) panel[i++] = FormatChannel(channel, style);
-        panel[i++] = FormatPlain(hsv.h);
-        for (float channel : {hsv.s, hsv.v, cmy.c, cmy.m, cmy.y, cmyk.c, cmyk.m, cmyk.y, cmyk.k,
-                              yiq.y, yiq.i, yiq.q, yuv.y, yuv.u, yuv.v}) {
-            panel[i++] = FormatChannel(channel, style);
+        for (const PanelRow& row : kPanels) {
+            const PanelValues values =
+                row.fromRgb != nullptr ? row.fromRgb(rgb) : Numbers({rgb.r, rgb.g, rgb.b});
+            for (int field = 0; field < row.fields.Count(); ++field) {
+                switch (row.fields[field].rule) {
+                    case FieldRule::Channel:
+                        panel[i++] = FormatChannel(values[field], style);
+                        break;
+                    case FieldRule::Degrees:
+                        panel[i++] = FormatPlain(values[field]);
+                        break;
+                    case FieldRule::Text:
+                        panel[i++] = values.text;
+                        break;
+                }
+            }
         }
-        panel[i++] = RgbToHtml(rgb);
         benchmark::DoNotOptimize(panel.data());
         benchmark::DoNotOptimize(PackColor(rgb) + PackColor(kColors[t]));
         benchmark::ClobberMemory();

@@ -18,6 +18,7 @@
 #include "panels/command_guard.h"
 #include "panels/headless_form.h"
 #include "panels/panel_refresh.h"
+#include "panels/panel_table.h"
 #include "panels/start_up.h"
 #include "tests/support/scripted_message_box.h"
 
@@ -53,13 +54,21 @@ void BM_Translate(benchmark::State& state, FieldArray panel, std::vector<std::st
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK_CAPTURE(BM_Translate, rgb, FieldArray::TRGB, {"0.2", "0.4", "0.6"});
-BENCHMARK_CAPTURE(BM_Translate, hsv, FieldArray::THSV, {"210", "0.667", "0.6"});
-BENCHMARK_CAPTURE(BM_Translate, cmy, FieldArray::TCMY, {"0.8", "0.6", "0.4"});
-BENCHMARK_CAPTURE(BM_Translate, cmyk, FieldArray::TCMYK, {"0.4", "0.2", "0.0", "0.4"});
-BENCHMARK_CAPTURE(BM_Translate, yiq, FieldArray::TYIQ, {"0.363", "-0.183", "0.018"});
-BENCHMARK_CAPTURE(BM_Translate, yuv, FieldArray::TYUV, {"0.363", "0.237", "-0.163"});
-BENCHMARK_CAPTURE(BM_Translate, html, FieldArray::THTML, {"#336699"});
+
+// One for each row of the panel table, "BM_Translate/rgb" ..., fed the texts the refresh writes
+// into that panel for one color.
+bool RegisterTranslates() {
+    Started w;
+    WriteRgbAndRefresh(w.State(), {0.2f, 0.4f, 0.6f});
+    for (const PanelRow& row : kPanels) {
+        std::vector<std::string> texts;
+        for (int i = 0; i < row.fields.Count(); ++i) texts.push_back(w.form.Text(row.array, i));
+        benchmark::RegisterBenchmark(("BM_Translate/" + std::string(row.name)).c_str(),
+                                     BM_Translate, row.array, texts);
+    }
+    return true;
+}
+[[maybe_unused]] const bool kTranslatesRegistered = RegisterTranslates();
 
 // Batch input made on demand: `lines` lines taken in turn from a small mix of panels. The next
 // line is always ready, as in a file or a busy pipe, so answers go out in whole blocks.

@@ -8,13 +8,20 @@
 #include <vector>
 
 #include "tests/cli/convert_run.h"
+#include "tests/cli/panel_report.h"
 
 namespace tintwright::cli {
 namespace {
 
-constexpr std::string_view kBluePanels =
-    "RGB\t0.2\t0.4\t0.8\nHSV\t220.0\t0.75\t0.8\nCMY\t0.8\t0.6\t0.2\nCMYK\t0.6\t0.4\t0.0\t0.2\n"
-    "YIQ\t0.386\t-0.248\t0.08\nYUV\t0.386\t0.414\t-0.186\nHTML\t#3366CC\n";
+using testing::ExpectPlainReport;
+
+const std::vector<std::string> kBluePanels = {"RGB\t0.2\t0.4\t0.8",
+                                              "HSV\t220.0\t0.75\t0.8",
+                                              "CMY\t0.8\t0.6\t0.2",
+                                              "CMYK\t0.6\t0.4\t0.0\t0.2",
+                                              "YIQ\t0.386\t-0.248\t0.08",
+                                              "YUV\t0.386\t0.414\t-0.186",
+                                              "HTML\t#3366CC"};
 constexpr std::string_view kBlueCss =
     "CSS\t#3366cc\trgb(51 102 204)\thsl(220 60% 50%)\thwb(220 20% 20%)\t"
     "lab(44.121 10.954 -59.086)\tlch(44.121 60.093 280.503)\toklab(0.53248 -0.02251 -0.16635)\t"
@@ -32,7 +39,8 @@ TEST(css_words_test, css_prints_every_panel) {
          }) {
         const Result result = Convert(args);
         EXPECT_EQ(result.status, 0) << args[1];
-        EXPECT_EQ(result.out, kBluePanels) << args[1];
+        SCOPED_TRACE(args[1]);
+        ExpectPlainReport(result.out, kBluePanels);
         EXPECT_EQ(result.err, "");
     }
     // The fields take the exact value as they take a typed one: three places, or bytes.
@@ -42,8 +50,9 @@ TEST(css_words_test, css_prints_every_panel) {
 }
 
 TEST(css_words_test, css_option_adds_the_forms) {
-    EXPECT_EQ(Convert({"--css", "rgb", "0.2", "0.4", "0.8"}).out,
-              std::string(kBluePanels) + std::string(kBlueCss));
+    const std::string both = Convert({"--css", "rgb", "0.2", "0.4", "0.8"}).out;
+    ASSERT_TRUE(both.ends_with(kBlueCss)) << both;
+    ExpectPlainReport(std::string_view(both).substr(0, both.size() - kBlueCss.size()), kBluePanels);
     const Result json = Convert({"--json", "--css", "css", "white"});
     EXPECT_EQ(json.status, 0);
     const std::string css =
@@ -112,9 +121,14 @@ TEST(css_words_test, batch_lines) {
     const Result result =
         Convert({}, "contrast\tblack\twhite\ncss\tnope\ncss\trgb(51\t102\t204)\ncontrast\tred\n");
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, "CONTRAST\t21.00\tAAA\n\nerror\tnot a CSS color: \"nope\"\n\n" +
-                              std::string(kBluePanels) +
-                              "\nerror\tcontrast takes 2 texts (FG BG), got 1\n\n");
+    // Each answer ends in an empty line.
+    const std::vector<std::string> answers = testing::Pieces(result.out, "\n\n");
+    ASSERT_EQ(answers.size(), 5u) << result.out;
+    EXPECT_EQ(answers[0], "CONTRAST\t21.00\tAAA");
+    EXPECT_EQ(answers[1], "error\tnot a CSS color: \"nope\"");
+    ExpectPlainReport(answers[2] + '\n', kBluePanels);
+    EXPECT_EQ(answers[3], "error\tcontrast takes 2 texts (FG BG), got 1");
+    EXPECT_EQ(answers[4], "");
     const Result json = Convert({"--json"}, "css\tnope\ncontrast\twhite\twhite\n");
     EXPECT_EQ(json.out,
               "{\"error\": \"not a CSS color: \\\"nope\\\"\"}\n{\"contrast\": {\"ratio\": 1, "

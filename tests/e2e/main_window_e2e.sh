@@ -87,11 +87,15 @@ poll 10 frame_centred "$window" || fail "the frame is not centred: $(xwininfo -i
 has_icon() { xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (128 x 128)'; }
 poll 10 has_icon || fail "the window has no icon"
 client_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
-[ "$(client_size)" = 521x449 ] || fail "the client area is $(client_size)"
+# The client area is the layout's whole, at a scale of 1 here.
+known rect main
+read -r _ _ width height <<<"${rect[main]}"
+design=${width}x$height
+[ "$(client_size)" = "$design" ] || fail "the client area is $(client_size), not $design"
 wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
 maximized() { window_state | grep -q MAXIMIZED; }
 ! poll 1 maximized || fail "a maximize request was granted"
-[ "$(client_size)" = 521x449 ] || fail "a maximize request resized the window to $(client_size)"
+[ "$(client_size)" = "$design" ] || fail "a maximize request resized the window to $(client_size)"
 
 expect_field "$window" main.TRGB0 "0.0"
 expect_field "$window" main.THTML0 "#000000"

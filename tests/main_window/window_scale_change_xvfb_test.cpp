@@ -11,8 +11,11 @@
 #include <QWindow>
 #include <utility>
 
+#include "capture/screen_cap_layout.h"
+#include "main_window/main_form_layout.h"
 #include "tests/capture/x_screen_tools.h"
 #include "tests/main_window/form_fixture.h"
+#include "window_units/twips.h"
 
 using namespace tintwright;
 
@@ -106,19 +109,20 @@ class WindowScaleChangeTest : public QObject {
         }
     }
 
-    // 521 x 429 and 571 x 315: the client areas the windows are drawn up with.
+    // At the client areas the windows are drawn up with, their layouts' whole.
     void both_windows_keep_their_whole_size_on_either_monitor() {
         testing::FormFixture f;
         f.form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.form));
-        BackAndForth(f.form, {521, 429});
+        BackAndForth(f.form, {TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips)});
         if (QTest::currentTestFailed()) return;
 
         f.Button("CapButton")->click();
         ScreenCap* cap = f.form.CaptureWindow();
         QVERIFY(cap != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(cap));
-        BackAndForth(*cap, {571, 315});
+        BackAndForth(*cap,
+                     {TwipsToPixels(kScreenCapWidthTwips), TwipsToPixels(kScreenCapHeightTwips)});
     }
 };
 

@@ -2,7 +2,8 @@
 # The formulas page and tintwright(1), as man shows it, both state the formulas the panels use: the YIQ
 # matrix with its Q row and its inverse, YUV's plain differences, CMY, CMYK without a division
 # by 1 - K, the undefined hue, the HTML bytes and the Decimal texts' truncation beside the style
-# switch's rounding.
+# switch's rounding. (That every model of the panel table has its formulas in both is
+# model_names_test's check.)
 #   formulas_doc_test.sh FORMULAS_MD PAGE
 set -uo pipefail
 doc=$1

@@ -89,9 +89,21 @@ TEST(model_names_test, readme_opening_names_every_model) {
     }
 }
 
-// The window's manual page, written by hand there, gives the formulas of every model with
-// conversions of its own (all but RGB, where they start), each at the start of a line of its
-// FORMULAS section: "CMYK  K = min(C, M, Y) ...".
+// Every model with conversions of its own (all but RGB, where they start) has its formulas in
+// `lines`, written by hand: a line that starts with `indent`, the model's label and a space.
+void ExpectEveryModelFormulas(const std::vector<std::string>& lines, const std::string& indent,
+                              const char* where) {
+    ASSERT_FALSE(lines.empty()) << where;
+    for (const PanelRow& row : kPanels) {
+        if (row.fromRgb == nullptr) continue;
+        const std::string start = indent + std::string(row.label) + " ";
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&](const std::string& line) { return line.starts_with(start); }))
+            << row.label << " has no formulas in " << where;
+    }
+}
+
+// The window's manual page, in its FORMULAS section: "CMYK  K = min(C, M, Y) ...".
 TEST(model_names_test, manual_page_has_every_model_formulas) {
     std::ifstream file(TINTWRIGHT_WINDOW_PAGE);
     ASSERT_TRUE(file) << TINTWRIGHT_WINDOW_PAGE;
@@ -101,14 +113,16 @@ TEST(model_names_test, manual_page_has_every_model_formulas) {
         if (line.starts_with(".SH ")) inSection = line == ".SH FORMULAS";
         if (inSection) formulas.push_back(line);
     }
-    ASSERT_FALSE(formulas.empty());
-    for (const PanelRow& row : kPanels) {
-        if (row.fromRgb == nullptr) continue;
-        const std::string start = std::string(row.label) + " ";
-        EXPECT_TRUE(std::any_of(formulas.begin(), formulas.end(),
-                                [&](const std::string& line) { return line.starts_with(start); }))
-            << row.label << " has no formulas in " << TINTWRIGHT_WINDOW_PAGE;
-    }
+    ExpectEveryModelFormulas(formulas, "", TINTWRIGHT_WINDOW_PAGE);
+}
+
+// The formulas page, in its block of formulas: "    CMYK  K = min(C, M, Y) ...".
+TEST(model_names_test, formulas_page_has_every_model_formulas) {
+    std::ifstream file(TINTWRIGHT_FORMULAS_PAGE);
+    ASSERT_TRUE(file) << TINTWRIGHT_FORMULAS_PAGE;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    ExpectEveryModelFormulas(lines, "    ", TINTWRIGHT_FORMULAS_PAGE);
 }
 
 }  // namespace
