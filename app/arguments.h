@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/pick_output.h"
+
 namespace tintwright::app {
 
 inline constexpr std::string_view kProgramName = "tintwright";
@@ -69,7 +71,7 @@ inline constexpr std::array kQtOptions = {
     QtOption{"-dograb", QtValue::None, "", QtReader::Xcb, "grab them even under a debugger"},
 };
 
-enum class Request { Window, Help, Version, WrongUsage };
+enum class Request { Window, Pick, Help, Version, WrongUsage };
 
 struct CommandLine {
     Request request = Request::Window;
@@ -78,6 +80,9 @@ struct CommandLine {
     // given. The display check must see what Qt will use.
     std::string_view platform;
     std::string_view display;
+    // With Pick: the form printed (--format), and whether the text goes to the clipboard too.
+    PickFormat format = PickFormat::Html;
+    bool copy = false;
 };
 
 // `args` are the arguments after the program name.

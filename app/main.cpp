@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/arguments.h"
+#include "app/pick_command.h"
 #include "panels/about_texts.h"
 
 #include "main_window/main_form.h"
@@ -74,6 +75,7 @@ int main(int argc, char* argv[]) {
             std::fputs(tintwright::WrongUsageText(app::kProgramName, line.problem).c_str(), stderr);
             return tintwright::kWrongUsageStatus;
         case app::Request::Window:
+        case app::Request::Pick:
             break;
     }
     // Qt takes -platform and -display before QT_QPA_PLATFORM and DISPLAY; the display check
@@ -87,11 +89,13 @@ int main(int argc, char* argv[]) {
     }
     if (const std::optional<std::string> reason = tintwright::platform::NoDisplayReason()) {
         std::fprintf(stderr, "tintwright: no display: %s\n", reason->c_str());
-        return 1;
+        return line.request == app::Request::Pick ? app::kPickFailedStatus : 1;
     }
     tintwright::platform::UseOnlyARunningSessionBus();
     tintwright::platform::TerminationSignals termination;
-    const int status = Run(argc, argv, termination);
+    const int status = line.request == app::Request::Pick
+                           ? app::RunPick(argc, argv, line.format, termination)
+                           : Run(argc, argv, termination);
     // Everything the program made is gone by now.
     termination.EndByCaughtSignal();
     return status;

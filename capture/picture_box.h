@@ -13,12 +13,11 @@
 // pick point by one of what is shown (with Shift by ten), picking there. The grid, the pick
 // point's mark, the zoom label and the focus frame are drawn over the picture, never part of it.
 
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QImage>
-#include <QTimer>
 #include <optional>
 
+#include "capture/once_a_frame.h"
 #include "capture/picture_marks.h"
 #include "capture/view_geometry.h"
 #include "capture/wheel_notches.h"
@@ -76,7 +75,6 @@ class PictureBox : public QFrame {
     PackedColor Pick(const ShownPixel& shown);
     void HoverLater(QPointF eventPosition);
     void ShowHover();
-    void FlushHover();
 
     QImage copy_;
     QImage fit_;     // the fit view, kept so that a return to it costs nothing
@@ -85,8 +83,7 @@ class PictureBox : public QFrame {
     View view_;
     std::optional<PickPoint> pick_;
     WheelNotches wheel_;
-    QTimer hoverTimer_;
-    QElapsedTimer sinceHover_;
+    OnceAFrame hover_{[this] { ShowHover(); }};
     QPointF hoverAt_;
 };
 

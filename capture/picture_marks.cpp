@@ -53,9 +53,7 @@ void DrawGrid(QPainter& painter, const Frame& frame, const View& view) {
 
 void DrawPickMark(QPainter& painter, const Frame& frame, const View& view, Point pick) {
     const PixelRect at = PixelShownAt(view, PicturePointOf(frame, view, pick)).inPicture;
-    const QRect inside(at.left, at.top, at.width, at.height);
-    Ring(painter, inside, kMarkInner);
-    Ring(painter, inside.adjusted(-1, -1, 1, 1), kMarkOuter);
+    DrawPixelMark(painter, QRect(at.left, at.top, at.width, at.height));
 }
 
 // In the corner of the quadrant facing the pick point's (or, with none, the centre's).
@@ -100,6 +98,11 @@ void DrawMarks(QPainter& painter, const Frame& frame, const View& view,
     if (pick) DrawPickMark(painter, frame, view, pick->at);
     if (view.zoom) DrawLabel(painter, frame, view, pick, devicePixelRatio);
     painter.restore();
+}
+
+void DrawPixelMark(QPainter& painter, const QRect& pixel) {
+    Ring(painter, pixel, kMarkInner);
+    Ring(painter, pixel.adjusted(-1, -1, 1, 1), kMarkOuter);
 }
 
 void DrawFocusFrame(QPainter& painter, const Frame& frame, qreal devicePixelRatio,
