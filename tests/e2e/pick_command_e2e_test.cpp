@@ -7,7 +7,7 @@
 //
 // Each run of the test is one layout (see CMakeLists.txt); the case names are the arguments:
 //   one_monitor     1600 x 1200 at the scale of QT_SCALE_FACTOR: a click, Right then Enter,
-//                   Esc, a right click, --format json
+//                   Esc, a right click, --format json, the frozen desktop, SIGTERM
 //   two_monitors    M1 1200 x 900 at scale 1 and M2 1400 x 1000 at scale 2 beside it: the
 //                   unique pixel on M2 clicked and reached with the keys
 
@@ -109,6 +109,8 @@ class Pick {
                    kWaitMs) &&
                process_.state() == QProcess::Running;
     }
+    void Terminate() { process_.terminate(); }
+    bool EndedBySignal() const { return process_.exitStatus() == QProcess::CrashExit; }
     // The exit status, the output and the errors once it has ended.
     bool WaitEnded() { return process_.waitForFinished(kWaitMs); }
     int status() const { return process_.exitCode(); }
@@ -265,9 +267,12 @@ void PickCommandE2eTest::one_monitor() {
             }
         }
     }
-    Xdotool(Keys({QStringLiteral("Escape")}));
+    // SIGTERM ends it as it ends the window: by that signal, nothing printed (and, as the private
+    // folders check, no file left).
+    pick.Terminate();
     QVERIFY(pick.WaitEnded());
-    QCOMPARE(pick.status(), 1);
+    QVERIFY(pick.EndedBySignal());
+    QCOMPARE(pick.out(), QString());
 }
 
 void PickCommandE2eTest::two_monitors() {
