@@ -10,6 +10,7 @@
 #include <memory>
 #include <string_view>
 
+#include "capture/desktop_pick.h"
 #include "capture/screen_cap.h"
 #include "engine/color_slots.h"
 #include "panels/color_state.h"
@@ -53,6 +54,12 @@ class MainForm : public QWidget {
     // The capture window while it exists (shown or hidden), else null.
     ScreenCap* CaptureWindow() const { return capture_.data(); }
 
+    // Ctrl+Shift+G: this window and the capture window hide as "Grab Screen" hides them, the
+    // desktop is frozen for one pick, and a pixel taken goes into the active slot as the capture
+    // window's Ok takes its color; a cancel changes nothing. Both windows come back either way.
+    // Nothing while a pick is under way.
+    void PickFromScreen();
+
   protected:
     // The closing confirmation, whenever the window is about to close.
     void closeEvent(QCloseEvent* event) override;
@@ -72,6 +79,8 @@ class MainForm : public QWidget {
     void About_Click();  // Command2
     void Exit_Click();   // Command1
     void CloseCaptureWindow();
+    void WirePickFromScreen();
+    void PickEnded(const PickOutcome& outcome, bool captureShown);
 
     MainFormServices services_;
     ColorSlots slots_{};
@@ -91,6 +100,7 @@ class MainForm : public QWidget {
     std::array<int, 2> handledSelection_{0, 0};
     // No parent: the capture window is a top-level window of its own.
     QPointer<ScreenCap> capture_;
+    DesktopPick* pick_ = nullptr;  // a child while a pick from the screen is under way
 };
 
 }  // namespace tintwright

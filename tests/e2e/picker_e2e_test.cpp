@@ -13,6 +13,8 @@
 //                          xcb inside a Wayland session on Xvfb, or Qt's Wayland platform under
 //                          with_weston.sh at QT_SCALE_FACTOR=2
 //   keyboard_only          Tab, Enter, +, the arrow keys and Enter, no pointer at all
+//   from_main_window       Ctrl+Shift+G with the capture window open: both hide, Esc changes
+//                          nothing, then a click on the frozen desktop takes the unique pixel
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -149,6 +151,7 @@ class PickerE2eTest : public QObject {
     void mouse_on_two_monitors();
     void mouse_through_portal();
     void keyboard_only();
+    void from_main_window();
 
   private:
     // Shows the main window, opens the capture window with "Grab..." and grabs with "Grab
@@ -371,6 +374,61 @@ void PickerE2eTest::keyboard_only() {
     Keys({QStringLiteral("Return")});
     QTRY_VERIFY_WITH_TIMEOUT(!cap->isVisible(), kWaitMs);
     QCOMPARE(Fields(form), (QStringList{"0.2", "0.4", "0.6"}));
+}
+
+namespace {
+
+// The pick's overlay once it holds the keyboard and the pointer (its title says so), or null.
+QWidget* HoldingOverlay() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() &&
+            window->windowTitle() == QLatin1String("Tintwright: pick a color")) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void PickerE2eTest::from_main_window() {
+    QVERIFY2(OnX11(), "run under with_xvfb.sh");
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QPoint unique(823, 587);
+    const auto backdrop = ShowBackdrop(screen, {{unique, kUnique}});
+    QVERIFY2(backdrop->error().isEmpty(), qPrintable(backdrop->error()));
+    Program program;
+    MainForm& form = program.form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form, kWaitMs));
+    qobject_cast<QPushButton*>(form.Control("CapButton"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(form.CaptureWindow() != nullptr, kWaitMs);
+    ScreenCap* cap = form.CaptureWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(cap, kWaitMs));
+    const QStringList before = Fields(form);
+
+    const auto pickFromMainWindow = [&] {
+        // A click on the window's bare corner gives it the focus.
+        Press(AimAt(&form, {3, 3}), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &form, kWaitMs);
+        Keys({QStringLiteral("ctrl+shift+g")});
+        QTRY_VERIFY_WITH_TIMEOUT(HoldingOverlay() != nullptr, kWaitMs);
+        QVERIFY(!form.isVisible());
+        QVERIFY(!cap->isVisible());
+    };
+    pickFromMainWindow();
+    if (QTest::currentTestFailed()) return;
+    Keys({QStringLiteral("Escape")});
+    QTRY_VERIFY_WITH_TIMEOUT(form.isVisible() && cap->isVisible(), kWaitMs);
+    QCOMPARE(Fields(form), before);
+
+    pickFromMainWindow();
+    if (QTest::currentTestFailed()) return;
+    const QString failed = PressAt(unique, 1);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    QTRY_VERIFY_WITH_TIMEOUT(form.isVisible() && cap->isVisible(), kWaitMs);
+    QCOMPARE(Fields(form), (QStringList{"0.2", "0.4", "0.6"}));
+    QVERIFY(program.messages().shown().empty());
 }
 
 // In folders of its own, so that anything the program or the stand-in left would show.
