@@ -121,7 +121,7 @@ std::string UsageText() {
     for (const QtOption& option : kQtOptions) widest = std::max(widest, Spelled(option).size());
     const std::size_t column = widest + 4;  // two spaces before, two after
     return "usage: tintwright [QT-OPTION...]\n"
-           "       tintwright --pick [--format FORM] [QT-OPTION...]\n"
+           "       tintwright --pick [--format FORM] [--copy] [QT-OPTION...]\n"
            "       tintwright -h | --help | -V | --version\n"
            "\n"
            "Opens the Tintwright window, which shows a color at once in seven color models\n"
@@ -133,6 +133,7 @@ std::string UsageText() {
            "                 " +
            PickFormatNames() +
            "\n"
+           "  --copy         --pick also puts it on the clipboard\n"
            "  -h, --help     show this text\n"
            "  -V, --version  show the version\n"
            "\n"

@@ -11,6 +11,7 @@
 
 #include "app/arguments.h"
 #include "app/pick_command.h"
+#include "app/pick_copy.h"
 #include "panels/about_texts.h"
 
 #include "main_window/main_form.h"
@@ -92,9 +93,15 @@ int main(int argc, char* argv[]) {
         return line.request == app::Request::Pick ? app::kPickFailedStatus : 1;
     }
     tintwright::platform::UseOnlyARunningSessionBus();
+    app::PickRun pick{line.format};
+    if (line.request == app::Request::Pick && line.copy) {
+        const app::CopySplit split = app::SplitForCopy();
+        if (!split.inChild) return split.status;
+        pick.reportFd = split.reportFd;
+    }
     tintwright::platform::TerminationSignals termination;
     const int status = line.request == app::Request::Pick
-                           ? app::RunPick(argc, argv, line.format, termination)
+                           ? app::RunPick(argc, argv, pick, termination)
                            : Run(argc, argv, termination);
     // Everything the program made is gone by now.
     termination.EndByCaughtSignal();

@@ -45,11 +45,6 @@ bool PickArguments::Finish() {
         problem = std::string(copy ? "--copy" : "--format") + " goes with --pick";
         return false;
     }
-    // The clipboard that outlives the command is still to come.
-    if (copy) {
-        problem = "--copy is not available yet";
-        return false;
-    }
     const PickFormatEntry* entry =
         FindPickFormat(formatName.empty() ? kDefaultPickFormat : formatName);
     if (entry->write == nullptr) {

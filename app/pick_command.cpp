@@ -1,12 +1,14 @@
 #include "app/pick_command.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "app/arguments.h"
+#include "app/pick_copy.h"
 #include "capture/desktop_pick.h"
 #include "platform/process/bounded_teardown.h"
 #include "platform/process/runtime_folder.h"
@@ -27,26 +29,46 @@ int Printed(const std::string& line) {
     return written && std::fflush(stdout) == 0 ? 0 : kPickFailedStatus;
 }
 
-int StatusOf(const PickOutcome& outcome, PickFormat format) {
-    switch (outcome.end) {
-        case PickEnd::Taken: {
-            const Pixel at = outcome.picked.onDesktop;
-            return Printed(
-                PickedLine(format, {PickedColor::Place{at.x, at.y}, outcome.picked.color}));
-        }
-        case PickEnd::Cancelled:
-            if (!outcome.reason.isEmpty()) Tell(outcome.reason);
-            return kPickCancelledStatus;
-        case PickEnd::Failed:
-            Tell(outcome.reason);
-            return kPickFailedStatus;
+std::string LineOf(const PickOutcome& outcome, PickFormat format) {
+    const Pixel at = outcome.picked.onDesktop;
+    return PickedLine(format, {PickedColor::Place{at.x, at.y}, outcome.picked.color});
+}
+
+// A pick that took nothing: why, where there is a reason, and the status.
+int NothingTaken(const PickOutcome& outcome) {
+    if (!outcome.reason.isEmpty()) Tell(outcome.reason);
+    return outcome.end == PickEnd::Cancelled ? kPickCancelledStatus : kPickFailedStatus;
+}
+
+// The line printed, and the program ends.
+void Print(const PickOutcome& outcome, PickFormat format) {
+    const int status =
+        outcome.end == PickEnd::Taken ? Printed(LineOf(outcome, format)) : NothingTaken(outcome);
+    QCoreApplication::exit(status);
+}
+
+// The line to the clipboard and to the parent; the program then serves the clipboard until
+// another program takes it over.
+void Copy(const PickOutcome& outcome, const PickRun& run) {
+    if (outcome.end != PickEnd::Taken) {
+        const int status = NothingTaken(outcome);
+        ReportToParent(run.reportFd, status, {}, false);
+        return QCoreApplication::exit(status);
     }
-    return kPickFailedStatus;
+    const std::string line = LineOf(outcome, run.format);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QString::fromStdString(line.substr(0, line.size() - 1)));
+    QObject::connect(clipboard, &QClipboard::changed, clipboard,
+                     [clipboard](QClipboard::Mode mode) {
+                         if (mode == QClipboard::Clipboard && !clipboard->ownsClipboard())
+                             QCoreApplication::exit(0);
+                     });
+    ReportToParent(run.reportFd, 0, line, true);
 }
 
 }  // namespace
 
-int RunPick(int argc, char* argv[], PickFormat format, platform::TerminationSignals& termination) {
+int RunPick(int argc, char* argv[], const PickRun& run, platform::TerminationSignals& termination) {
     const platform::RuntimeFolder runtime;
     QApplication app(argc, argv);
     termination.EndEventLoopsOnSignal();
@@ -57,8 +79,9 @@ int RunPick(int argc, char* argv[], PickFormat format, platform::TerminationSign
     {
         const std::unique_ptr<platform::ScreenSource> screen =
             platform::ScreenSourceOfThisSession();
-        DesktopPick pick(*screen, [format](PickOutcome outcome) {
-            QCoreApplication::exit(StatusOf(outcome, format));
+        DesktopPick pick(*screen, [run](const PickOutcome& outcome) {
+            if (run.reportFd < 0) return Print(outcome, run.format);
+            Copy(outcome, run);
         });
         // From the event loop, so that an answer at once (an X11 copy) ends a loop that runs.
         QTimer::singleShot(0, &pick, [&pick] { pick.Start({}); });

@@ -15,7 +15,14 @@ namespace tintwright::app {
 inline constexpr int kPickCancelledStatus = 1;
 inline constexpr int kPickFailedStatus = 3;
 
+struct PickRun {
+    PickFormat format = PickFormat::Html;
+    // With --copy, the child's end of the pipe to the parent (pick_copy.h): the line goes there
+    // and to the clipboard, which the process then serves; -1 prints it on standard output.
+    int reportFd = -1;
+};
+
 // Made after the display check, as the window is; `argv` reaches Qt.
-int RunPick(int argc, char* argv[], PickFormat format, platform::TerminationSignals& termination);
+int RunPick(int argc, char* argv[], const PickRun& run, platform::TerminationSignals& termination);
 
 }  // namespace tintwright::app

@@ -189,16 +189,21 @@ void ScreenPick::End(PickOutcome outcome) {
     if (ended_) return;
     ended_ = true;
     follow_.Drop();
-    if (OnX11() && overlays_.front() != nullptr && overlays_.front()->windowHandle() != nullptr) {
-        overlays_.front()->windowHandle()->setMouseGrabEnabled(false);
-        overlays_.front()->windowHandle()->setKeyboardGrabEnabled(false);
-    }
-    for (const QPointer<PickOverlay>& overlay : overlays_) {
-        if (overlay != nullptr) overlay->hide();
-    }
-    // The last thing done here: the owner may end this pick's life from `done`, later.
+    // `done` runs while the overlay still holds the focus (a clipboard set there is set on the
+    // input event that took the pixel, which Wayland asks for), then the overlays go at once.
+    // The owner may end this pick's life from `done` (later, or with the overlays in it).
+    const std::vector<QPointer<PickOverlay>> overlays = overlays_;
+    const bool release = OnX11();
     const Done done = std::move(done_);
     if (done) done(std::move(outcome));
+    if (release && !overlays.empty() && overlays.front() != nullptr &&
+        overlays.front()->windowHandle() != nullptr) {
+        overlays.front()->windowHandle()->setMouseGrabEnabled(false);
+        overlays.front()->windowHandle()->setKeyboardGrabEnabled(false);
+    }
+    for (const QPointer<PickOverlay>& overlay : overlays) {
+        if (overlay != nullptr) overlay->hide();
+    }
 }
 
 }  // namespace tintwright

@@ -7,7 +7,7 @@
 // the loupe. A left click, Enter or Space takes the pick pixel; Esc or a right click cancels.
 // On X11 the first overlay holds the keyboard and the pointer from when all are shown, so that
 // keys reach it wherever the focus was; once it holds them its title says what it is for.
-// The overlays go at once when the pick ends, then `done` runs, exactly once.
+// When the pick ends `done` runs, exactly once, and the overlays go at once.
 
 #include <QImage>
 #include <QObject>

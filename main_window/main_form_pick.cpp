@@ -1,6 +1,7 @@
 // The main window's pick from the frozen desktop (MainForm::PickFromScreen).
 
 #include <QShortcut>
+#include <QTimer>
 #include <array>
 
 #include "main_window/main_form.h"
@@ -25,8 +26,11 @@ void MainForm::PickFromScreen() {
     const bool captureShown = capture_ != nullptr && capture_->isVisible();
     hide();
     if (captureShown) capture_->hide();
+    // What follows the pick runs once its overlays have gone: a message box under them would
+    // be out of reach.
     pick_ = new DesktopPick(services_.screen, [this, captureShown](PickOutcome outcome) {
-        PickEnded(outcome, captureShown);
+        QTimer::singleShot(0, this,
+                           [this, outcome, captureShown] { PickEnded(outcome, captureShown); });
     });
     pick_->setParent(this);
     // The source waits for the window system to take both off the screen before it copies.
