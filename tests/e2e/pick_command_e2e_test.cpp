@@ -8,10 +8,18 @@
 // Each run of the test is one layout (see CMakeLists.txt); the case names are the arguments:
 //   one_monitor     1600 x 1200 at the scale of QT_SCALE_FACTOR: a click, Right then Enter,
 //                   Esc, a right click, --format json, the frozen desktop, SIGTERM
+//   copy            --copy: the line printed, the clipboard read back with xclip once the
+//                   command has returned, and the process that served it gone once another
+//                   program takes the clipboard
 //   two_monitors    M1 1200 x 900 at scale 1 and M2 1400 x 1000 at scale 2 beside it: the
 //                   unique pixel on M2 clicked and reached with the keys
 
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -130,6 +138,7 @@ class PickCommandE2eTest : public QObject {
     void init();
     void cleanup();
     void one_monitor();
+    void copy();
     void two_monitors();
 
   private:
@@ -273,6 +282,57 @@ void PickCommandE2eTest::one_monitor() {
     QVERIFY(pick.WaitEnded());
     QVERIFY(pick.EndedBySignal());
     QCOMPARE(pick.out(), QString());
+}
+
+namespace {
+
+// This process's children, from the kernel's list for each of its threads.
+std::vector<pid_t> Children() {
+    std::vector<pid_t> children;
+    for (const QString& thread :
+         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile list(QStringLiteral("/proc/self/task/%1/children").arg(thread));
+        if (!list.open(QIODevice::ReadOnly)) continue;
+        for (const QByteArray& pid : list.readAll().split(' ')) {
+            if (!pid.trimmed().isEmpty()) children.push_back(pid.trimmed().toInt());
+        }
+    }
+    return children;
+}
+
+}  // namespace
+
+void PickCommandE2eTest::copy() {
+    // What the command leaves running becomes this process's child, to be seen and waited for.
+    QCOMPARE(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    const QPoint unique(823, 587);
+    Desktop(unique);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(Children(), std::vector<pid_t>{});
+    QCOMPARE(PickWith({200, 200}, {ClickAt(unique)}, 0, {QStringLiteral("--copy")}),
+             QStringLiteral("#336699\n"));
+    const std::vector<pid_t> left = Children();
+    QCOMPARE(left.size(), std::size_t{1});
+    QCOMPARE(Run(QStringLiteral("xclip"),
+                 {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")}),
+             QStringLiteral("#336699"));
+    // Another program copies (xclip, in the foreground, serving one paste): the one serving
+    // the clipboard ends, and nothing is left.
+    QProcess other;
+    other.start(QStringLiteral("xclip"),
+                {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                 QStringLiteral("-quiet"), QStringLiteral("-loops"), QStringLiteral("1")});
+    other.write("another copy");
+    other.closeWriteChannel();
+    int wait = 0;
+    QVERIFY(QTest::qWaitFor([&] { return waitpid(left[0], &wait, WNOHANG) == left[0]; }, kWaitMs));
+    QVERIFY(WIFEXITED(wait));
+    QCOMPARE(WEXITSTATUS(wait), 0);
+    QCOMPARE(Run(QStringLiteral("xclip"),
+                 {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")}),
+             QStringLiteral("another copy"));
+    QVERIFY(other.waitForFinished(kWaitMs));
+    QCOMPARE(Children(), std::vector<pid_t>{});
 }
 
 void PickCommandE2eTest::two_monitors() {
