@@ -76,7 +76,8 @@ run -display "$dead"
 run --help
 help_options=$(sed -nE '/^Qt.s own options/,$ s/^  (-[a-z]+).*/\1/p' <<<"$out" | sort -u)
 page_options=$(sed -n '/^\.SH OPTIONS/,/^\.SH /{/^\.TP/{n;p}}' "$page" |
-    sed -E 's/^\.B[IR]? "?//; s/\\-/-/g; s/[ "=].*//' | grep -v -e '^-h$' -e '^-V$' -e '^--pick$' -e '^--format$' | sort -u)
+    sed -E 's/^\.B[IR]? "?//; s/\\-/-/g; s/[ "=].*//' | grep -v -e '^-h$' -e '^-V$' -e '^--pick$' -e '^--format$' \
+    -e '^--copy$' | sort -u)
 [ -n "$help_options" ] && [ "$help_options" = "$page_options" ] ||
     fail "Qt's options differ between --help and the manual page:
 $(diff <(echo "$help_options") <(echo "$page_options"))"
