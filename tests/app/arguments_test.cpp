@@ -15,6 +15,13 @@
 namespace tintwright::app {
 namespace {
 
+// The arguments as a shell would show them, for the failure's trace.
+std::string Quoted(const std::vector<std::string_view>& args) {
+    std::ostringstream quoted;
+    for (const std::string_view arg : args) quoted << '"' << arg << "\" ";
+    return quoted.str();
+}
+
 struct Case {
     std::vector<std::string_view> args;
     Request request;
@@ -58,9 +65,7 @@ TEST(arguments_test, reads_the_command_line) {
         {{"-reverse", "--style"}, Request::WrongUsage, "option --style needs a value (STYLE)"},
     };
     for (const Case& c : cases) {
-        std::ostringstream args;
-        for (const std::string_view arg : c.args) args << '"' << arg << "\" ";
-        SCOPED_TRACE(args.str());
+        SCOPED_TRACE(Quoted(c.args));
         const CommandLine line = ReadCommandLine(c.args);
         EXPECT_EQ(line.request, c.request);
         EXPECT_EQ(line.problem, c.problem);
@@ -109,9 +114,7 @@ TEST(arguments_test, reads_the_pick_and_its_format) {
          "format \"hex\" is not available yet"},
     };
     for (const PickCase& c : cases) {
-        std::ostringstream args;
-        for (const std::string_view arg : c.args) args << '"' << arg << "\" ";
-        SCOPED_TRACE(args.str());
+        SCOPED_TRACE(Quoted(c.args));
         const CommandLine line = ReadCommandLine(c.args);
         EXPECT_EQ(line.request, c.request);
         EXPECT_EQ(line.problem, c.problem);
