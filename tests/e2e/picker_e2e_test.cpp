@@ -13,12 +13,15 @@
 //                          xcb inside a Wayland session on Xvfb, or Qt's Wayland platform under
 //                          with_weston.sh at QT_SCALE_FACTOR=2
 //   keyboard_only          Tab, Enter, +, the arrow keys and Enter, no pointer at all
+//   pick_through_portal    the pick from the frozen desktop on the portal's copy, as
+//                          mouse_through_portal: an odd pixel of it clicked on the overlay
 //   from_main_window       Ctrl+Shift+G with the capture window open: both hide, Esc changes
 //                          nothing, then a click on the frozen desktop takes the unique pixel
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -28,6 +31,7 @@
 #include <optional>
 #include <vector>
 
+#include "capture/desktop_pick.h"
 #include "capture/picture_box.h"
 #include "capture/screen_cap.h"
 #include "main_window/main_form.h"
@@ -152,6 +156,7 @@ class PickerE2eTest : public QObject {
     void mouse_through_portal();
     void keyboard_only();
     void from_main_window();
+    void pick_through_portal();
 
   private:
     // Shows the main window, opens the capture window with "Grab..." and grabs with "Grab
@@ -429,6 +434,49 @@ void PickerE2eTest::from_main_window() {
     QTRY_VERIFY_WITH_TIMEOUT(form.isVisible() && cap->isVisible(), kWaitMs);
     QCOMPARE(Fields(form), (QStringList{"0.2", "0.4", "0.6"}));
     QVERIFY(program.messages().shown().empty());
+}
+
+void PickerE2eTest::pick_through_portal() {
+    const bool wayland = QGuiApplication::platformName() == QLatin1String("wayland");
+    QVERIFY2(wayland || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland"),
+             "run on xcb with XDG_SESSION_TYPE=wayland, or under with_weston.sh");
+    PortalFixture fixture;
+    QVERIFY2(fixture.StartBus(), qPrintable(fixture.error()));
+    // An odd pixel of a 640 x 480 desktop, out of reach of whole logical pixels at scale 2.
+    const QPoint unique(161, 81);
+    QImage desktop(640, 480, QImage::Format_RGB32);
+    for (int y = 0; y < desktop.height(); ++y) {
+        for (int x = 0; x < desktop.width(); ++x) {
+            desktop.setPixel(x, y, Backdrop({x, y}, {{unique, kUnique}}));
+        }
+    }
+    const QString png = fixture.dir() + QStringLiteral("/desktop.png");
+    QVERIFY(desktop.save(png));
+    QVERIFY2(fixture.StartPortal({QStringLiteral("--png"), png}), qPrintable(fixture.error()));
+    qputenv("DBUS_SESSION_BUS_ADDRESS", fixture.address().toUtf8());
+
+    const std::unique_ptr<platform::ScreenSource> screen = platform::ScreenSourceOfThisSession();
+    std::optional<PickOutcome> outcome;
+    DesktopPick pick(*screen, [&outcome](PickOutcome ended) { outcome = std::move(ended); });
+    pick.Start({});
+    QTRY_VERIFY_WITH_TIMEOUT(HoldingOverlay() != nullptr || outcome, kWaitMs);
+    QVERIFY2(!outcome, qPrintable(outcome ? outcome->reason : QString()));
+    QWidget* overlay = HoldingOverlay();
+    CheckScale(*overlay);
+    if (OnX11()) {
+        const QString failed = PressAt(unique, 1);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    } else {
+        // The compositor's positions are fractional: half a logical pixel is a device pixel.
+        const QPointF at = QPointF(unique) / overlay->devicePixelRatioF();
+        QMouseEvent press(QEvent::MouseButtonPress, at, overlay->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(overlay, &press);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), kWaitMs);
+    QCOMPARE(outcome->end, PickEnd::Taken);
+    QCOMPARE(Hex(static_cast<QRgb>(outcome->picked.color)), Hex(Packed(kUnique)));
+    QCOMPARE(QPoint(outcome->picked.onDesktop.x, outcome->picked.onDesktop.y), unique);
 }
 
 // In folders of its own, so that anything the program or the stand-in left would show.
