@@ -30,8 +30,11 @@ int Printed(const std::string& line) {
 }
 
 std::string LineOf(const PickOutcome& outcome, PickFormat format) {
-    const Pixel at = outcome.picked.onDesktop;
-    return PickedLine(format, {PickedColor::Place{at.x, at.y}, outcome.picked.color});
+    PickedColor picked{std::nullopt, outcome.picked.color};
+    if (const std::optional<Pixel> at = outcome.picked.onDesktop) picked.at = {at->x, at->y};
+    // The desktop's own picker took it: the line says nothing of a place, standard error why.
+    if (!outcome.reason.isEmpty()) Tell(outcome.reason);
+    return PickedLine(format, picked);
 }
 
 // A pick that took nothing: why, where there is a reason, and the status.

@@ -1,11 +1,36 @@
 #include "capture/desktop_pick.h"
 
+#include <QDBusConnection>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
+#include <cmath>
 #include <utility>
 
 #include "capture/grab_messages.h"
+#include "platform/qt/qt_packed_color.h"
+#include "platform/session/screen_copy_way.h"
 
 namespace tintwright {
+namespace {
+
+constexpr char kDesktopPickerNote[] =
+    "the desktop's scale keeps its copy from being shown one pixel to one, so its own color "
+    "picker took the color: no loupe, no coordinates";
+
+// The portal's copy cannot be shown one pixel to one: a screen of a fractional scale, or screens
+// of different scales.
+bool OnlyTheDesktopsPicker() {
+    if (platform::ScreenCopyWayOfThisSession() != platform::ScreenCopyWay::Portal) return false;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens) {
+        const qreal ratio = screen->devicePixelRatio();
+        if (ratio != std::round(ratio) || ratio != screens.front()->devicePixelRatio()) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 DesktopPick::DesktopPick(platform::ScreenSource& screen, ScreenPick::Done done)
     : screen_(screen), done_(std::move(done)) {}
@@ -15,6 +40,15 @@ DesktopPick::~DesktopPick() {
 }
 
 void DesktopPick::Start(std::span<const QWidget* const> hidden) {
+    if (OnlyTheDesktopsPicker()) {
+        desktopPicker_ = std::make_unique<platform::PortalScreenshot>(
+            QDBusConnection::sessionBus(), platform::PortalScreenshot::kAnswerLimit, nullptr,
+            platform::PortalAsk::PickColor);
+        connect(desktopPicker_.get(), &platform::PortalScreenshot::Finished, this,
+                &DesktopPick::ColorArrived);
+        desktopPicker_->Request({});
+        return;
+    }
     copying_ = true;
     const QPointer<DesktopPick> self(this);
     screen_.Grab(hidden, [self](platform::ScreenGrab shot) {
@@ -23,6 +57,7 @@ void DesktopPick::Start(std::span<const QWidget* const> hidden) {
 }
 
 void DesktopPick::Cancel() {
+    if (desktopPicker_ != nullptr && desktopPicker_->Pending()) desktopPicker_->Cancel();
     if (copying_) {
         copying_ = false;
         screen_.Cancel();
@@ -45,6 +80,18 @@ void DesktopPick::Arrived(platform::ScreenGrab shot) {
         }
         shot.reason = TooLargeReason(size);
     }
+    Unfinished(std::move(shot));
+}
+
+void DesktopPick::ColorArrived(const platform::ScreenGrab& shot) {
+    if (shot.status != platform::GrabStatus::Done || shot.image.isNull()) return Unfinished(shot);
+    PickOutcome outcome = PickOutcome::Taken(
+        {std::nullopt, platform::ToPacked(QColor::fromRgb(shot.image.pixel(0, 0)))});
+    outcome.reason = QString::fromUtf8(kDesktopPickerNote);
+    Finish(std::move(outcome));
+}
+
+void DesktopPick::Unfinished(platform::ScreenGrab shot) {
     const QString why = GrabFailureText(shot);
     if (shot.status == platform::GrabStatus::Cancelled) {
         PickOutcome outcome = PickOutcome::Cancelled();

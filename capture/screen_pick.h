@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,9 +30,10 @@ namespace tintwright {
 
 class PickOverlay;
 
-// A pixel of the desktop, in the desktop's device pixels (on X11 the root window's), and its color.
+// A pixel of the desktop, in the desktop's device pixels (on X11 the root window's; none where the
+// desktop's own picker took the color), and its color.
 struct PickedPixel {
-    Pixel onDesktop;
+    std::optional<Pixel> onDesktop;
     PackedColor color = 0;
 };
 
@@ -44,7 +46,8 @@ struct PickOutcome {
 
     PickEnd end = PickEnd::Cancelled;
     PickedPixel picked;  // when Taken
-    QString reason;      // when Failed (and where the desktop declined the copy): why
+    // When Failed, or Cancelled by the desktop: why; when Taken by the desktop's own picker: so.
+    QString reason;
 };
 
 class ScreenPick : public QObject {

@@ -11,6 +11,9 @@
 //   copy            --copy: the line printed, the clipboard read back with xclip once the
 //                   command has returned, and the process that served it gone once another
 //                   program takes the clipboard
+//   desktop_picker  on Qt's Wayland platform at a fractional scale, through the stand-in portal
+//                   on a private bus: the desktop's own picker takes the color, json tells no
+//                   place, standard error says why
 //   two_monitors    M1 1200 x 900 at scale 1 and M2 1400 x 1000 at scale 2 beside it: the
 //                   unique pixel on M2 clicked and reached with the keys
 
@@ -30,6 +33,7 @@
 #include <vector>
 
 #include "tests/capture/x_screen_tools.h"
+#include "tests/support/portal_fixture.h"
 #include "tests/support/private_folders.h"
 #include "tests/support/x_backdrop.h"
 
@@ -139,6 +143,7 @@ class PickCommandE2eTest : public QObject {
     void cleanup();
     void one_monitor();
     void copy();
+    void desktop_picker();
     void two_monitors();
 
   private:
@@ -155,6 +160,8 @@ class PickCommandE2eTest : public QObject {
 };
 
 void PickCommandE2eTest::init() {
+    // A window of the test's own only where it can have the focus away from the pick.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     focused_.reset(PlainWindow(qRgb(200, 200, 200), QRect(40, 40, 200, 120)));
 }
 
@@ -333,6 +340,29 @@ void PickCommandE2eTest::copy() {
              QStringLiteral("another copy"));
     QVERIFY(other.waitForFinished(kWaitMs));
     QCOMPARE(Children(), std::vector<pid_t>{});
+}
+
+void PickCommandE2eTest::desktop_picker() {
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("wayland"),
+             "run under with_weston.sh at a fractional QT_SCALE_FACTOR");
+    QVERIFY(QGuiApplication::primaryScreen()->devicePixelRatio() != 1.0 &&
+            QGuiApplication::primaryScreen()->devicePixelRatio() != 2.0);
+    PortalFixture fixture;
+    QVERIFY2(fixture.StartBus(), qPrintable(fixture.error()));
+    QVERIFY2(fixture.StartPortal({QStringLiteral("--color"), QStringLiteral("336699")}),
+             qPrintable(fixture.error()));
+    QProcess pick;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), fixture.address());
+    pick.setProcessEnvironment(environment);
+    pick.start(Program(), {QStringLiteral("--pick"), QStringLiteral("--format=json")});
+    QVERIFY(pick.waitForFinished(kWaitMs));
+    const QString err = QString::fromUtf8(pick.readAllStandardError());
+    QCOMPARE(pick.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(pick.readAllStandardOutput()),
+             QStringLiteral("{\"html\": \"#336699\"}\n"));
+    QVERIFY2(err.contains(QStringLiteral("its own color picker took the color")), qPrintable(err));
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.PortalLine(QStringLiteral("pick ")), kWaitMs);
 }
 
 void PickCommandE2eTest::two_monitors() {

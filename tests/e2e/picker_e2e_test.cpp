@@ -476,7 +476,8 @@ void PickerE2eTest::pick_through_portal() {
     QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), kWaitMs);
     QCOMPARE(outcome->end, PickEnd::Taken);
     QCOMPARE(Hex(static_cast<QRgb>(outcome->picked.color)), Hex(Packed(kUnique)));
-    QCOMPARE(QPoint(outcome->picked.onDesktop.x, outcome->picked.onDesktop.y), unique);
+    QVERIFY(outcome->picked.onDesktop.has_value());
+    QCOMPARE(QPoint(outcome->picked.onDesktop->x, outcome->picked.onDesktop->y), unique);
 }
 
 // In folders of its own, so that anything the program or the stand-in left would show.
