@@ -79,7 +79,7 @@ PickOverlay::PickOverlay(ScreenPick& pick, QScreen* screen)
 
 std::optional<Loupe> PickOverlay::LoupeNow() const {
     const Pixel at = pick_.PickPixel();
-    if (!place_.contains(QPoint(at.x, at.y))) return std::nullopt;
+    if (!pick_.LoupeShown() || !place_.contains(QPoint(at.x, at.y))) return std::nullopt;
     const qreal ratio = devicePixelRatioF();
     const QFontMetrics metrics(CaptionFace(font(), ratio));
     const int padding = Device(kCaptionPadding, ratio);

@@ -158,7 +158,13 @@ void ScreenPick::KeyPressed(PickOverlay& overlay, const QKeyEvent& event) {
 }
 
 void ScreenPick::Painted(PickOverlay&) {
-    if (++painted_ == static_cast<int>(overlays_.size())) HoldInput();
+    if (++painted_ != static_cast<int>(overlays_.size())) return;
+    HoldInput();
+    // From the event loop's next turn, once the frozen desktop and the grab have gone out.
+    QTimer::singleShot(0, this, [this] {
+        loupeShown_ = true;
+        MoveTo(pick_);
+    });
 }
 
 void ScreenPick::HoldInput() {

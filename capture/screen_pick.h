@@ -67,6 +67,9 @@ class ScreenPick : public QObject {
     const QImage& Desktop() const { return desktop_; }
     Pixel PickPixel() const { return pick_; }
     Zoom LoupeZoom() const { return zoom_; }
+    // Once every overlay has shown the frozen desktop and what that sent has gone out: the
+    // loupe's caption starts the fonts, which takes some milliseconds the freeze need not wait.
+    bool LoupeShown() const { return loupeShown_; }
     PackedColor ColorAt(Pixel onDesktop) const;
 
     // What the overlays hear.
@@ -97,6 +100,7 @@ class ScreenPick : public QObject {
     QPointF movedAt_;
     int painted_ = 0;    // overlays painted so far
     int holdTries_ = 0;  // attempts at the keyboard and pointer
+    bool loupeShown_ = false;
     bool ended_ = false;
 };
 
