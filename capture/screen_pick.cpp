@@ -26,7 +26,8 @@ constexpr char kTitle[] = "Tintwright: pick a color";
 constexpr int kHoldTries = 50;
 constexpr int kHoldRetryMs = 20;
 constexpr char kNotHeldReason[] =
-    "the keyboard and the pointer could not be held for the pick (another program holds them)";
+    "the keyboard and the pointer could not be held for the pick (another program holds them, "
+    "or Qt was told -nograb)";
 
 bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 

@@ -14,6 +14,7 @@
 //   desktop_picker  on Qt's Wayland platform at a fractional scale, through the stand-in portal
 //                   on a private bus: the desktop's own picker takes the color, json tells no
 //                   place, standard error says why
+//   keyboard_held   another program holds the keyboard: the pick says so and gives status 3
 //   two_monitors    M1 1200 x 900 at scale 1 and M2 1400 x 1000 at scale 2 beside it: the
 //                   unique pixel on M2 clicked and reached with the keys
 
@@ -144,6 +145,7 @@ class PickCommandE2eTest : public QObject {
     void one_monitor();
     void copy();
     void desktop_picker();
+    void keyboard_held();
     void two_monitors();
 
   private:
@@ -363,6 +365,22 @@ void PickCommandE2eTest::desktop_picker() {
              QStringLiteral("{\"html\": \"#336699\"}\n"));
     QVERIFY2(err.contains(QStringLiteral("its own color picker took the color")), qPrintable(err));
     QTRY_VERIFY_WITH_TIMEOUT(fixture.PortalLine(QStringLiteral("pick ")), kWaitMs);
+}
+
+void PickCommandE2eTest::keyboard_held() {
+    Desktop({823, 587});
+    if (QTest::currentTestFailed()) return;
+    // This process holds it, as a desktop shell or a locker would.
+    focused_->grabKeyboard();
+    QProcess pick;
+    pick.start(Program(), {QStringLiteral("--pick")});
+    QVERIFY(pick.waitForFinished(kWaitMs));
+    focused_->releaseKeyboard();
+    QCOMPARE(pick.exitCode(), 3);
+    QCOMPARE(pick.readAllStandardOutput(), QByteArray());
+    QCOMPARE(QString::fromUtf8(pick.readAllStandardError()),
+             QStringLiteral("tintwright: the keyboard and the pointer could not be held for the "
+                            "pick (another program holds them, or Qt was told -nograb)\n"));
 }
 
 void PickCommandE2eTest::two_monitors() {
