@@ -252,6 +252,10 @@ void PickCommandE2eTest::one_monitor() {
     QCOMPARE(PickWith(unique - QPoint(1, 0),
                       {Keys({QStringLiteral("Right"), QStringLiteral("Return")})}, 0),
              QStringLiteral("#336699\n"));
+    // The pointer followed the key.
+    QCOMPARE(
+        Run(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation")}).section(u' ', 0, 1),
+        QStringLiteral("x:823 y:587"));
     // Ten up with Shift, three down and one back left, then Space.
     QCOMPARE(
         PickWith(unique + QPoint(1, 7),
