@@ -10,7 +10,7 @@
 //                   Esc, a right click, --format json, the frozen desktop, SIGTERM
 //   copy            --copy: the line printed, the clipboard read back with xclip once the
 //                   command has returned, and the process that served it gone once another
-//                   program takes the clipboard
+//                   program takes the clipboard; SIGTERM during the pick ends both processes
 //   desktop_picker  on Qt's Wayland platform at a fractional scale, through the stand-in portal
 //                   on a private bus: the desktop's own picker takes the color, json tells no
 //                   place, standard error says why
@@ -345,6 +345,16 @@ void PickCommandE2eTest::copy() {
                  {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")}),
              QStringLiteral("another copy"));
     QVERIFY(other.waitForFinished(kWaitMs));
+
+    // SIGTERM to the command while the pick is shown goes on to the process showing it: both
+    // end by it, nothing printed, nothing left.
+    Pick pick({QStringLiteral("--copy")});
+    QVERIFY2(pick.WaitReady(1), qPrintable(pick.err()));
+    pick.Terminate();
+    QVERIFY(pick.WaitEnded());
+    QVERIFY(pick.EndedBySignal());
+    QCOMPARE(pick.out(), QString());
+    QCOMPARE(Children(), std::vector<pid_t>{});
     QCOMPARE(Children(), std::vector<pid_t>{});
 }
 
