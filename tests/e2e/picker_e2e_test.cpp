@@ -159,6 +159,9 @@ class PickerE2eTest : public QObject {
     void pick_through_portal();
 
   private:
+    // The stand-in portal on a private bus of `fixture`'s, answering with a desktop of 640 x 480
+    // of stripes and the unique pixel at `unique`, and the program's bus that one.
+    void ServeDesktop(PortalFixture& fixture, QPoint unique);
     // Shows the main window, opens the capture window with "Grab..." and grabs with "Grab
     // Screen", both clicked; `cap` is the capture window then, or null with the test failed.
     void OpenAndGrab(Program& program, ScreenCap*& cap);
@@ -306,15 +309,11 @@ void PickerE2eTest::mouse_on_two_monitors() {
     PickAndTake(program, *cap, {600, 120}, kSecondUnique, {"0.8", "0.2", "0.4"});
 }
 
-void PickerE2eTest::mouse_through_portal() {
+void PickerE2eTest::ServeDesktop(PortalFixture& fixture, QPoint unique) {
     const bool wayland = QGuiApplication::platformName() == QLatin1String("wayland");
     QVERIFY2(wayland || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland"),
              "run on xcb with XDG_SESSION_TYPE=wayland, or under with_weston.sh");
-    PortalFixture fixture;
     QVERIFY2(fixture.StartBus(), qPrintable(fixture.error()));
-    // A desktop of 640 x 480 as a PNG: the fit view shows 1.6 / scale desktop pixels a picture
-    // pixel, so picture pixel (100, 50) times the scale starts at desktop pixel (160, 80).
-    const QPoint unique(160, 80);
     QImage desktop(640, 480, QImage::Format_RGB32);
     for (int y = 0; y < desktop.height(); ++y) {
         for (int x = 0; x < desktop.width(); ++x) {
@@ -325,6 +324,15 @@ void PickerE2eTest::mouse_through_portal() {
     QVERIFY(desktop.save(png));
     QVERIFY2(fixture.StartPortal({QStringLiteral("--png"), png}), qPrintable(fixture.error()));
     qputenv("DBUS_SESSION_BUS_ADDRESS", fixture.address().toUtf8());
+}
+
+void PickerE2eTest::mouse_through_portal() {
+    PortalFixture fixture;
+    // The fit view shows 1.6 / scale desktop pixels a picture pixel, so picture pixel (100, 50)
+    // times the scale starts at desktop pixel (160, 80).
+    const QPoint unique(160, 80);
+    ServeDesktop(fixture, unique);
+    if (QTest::currentTestFailed()) return;
 
     Program program;
     ScreenCap* cap = nullptr;
@@ -437,23 +445,11 @@ void PickerE2eTest::from_main_window() {
 }
 
 void PickerE2eTest::pick_through_portal() {
-    const bool wayland = QGuiApplication::platformName() == QLatin1String("wayland");
-    QVERIFY2(wayland || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland"),
-             "run on xcb with XDG_SESSION_TYPE=wayland, or under with_weston.sh");
     PortalFixture fixture;
-    QVERIFY2(fixture.StartBus(), qPrintable(fixture.error()));
-    // An odd pixel of a 640 x 480 desktop, out of reach of whole logical pixels at scale 2.
+    // An odd pixel, out of reach of whole logical pixels at scale 2.
     const QPoint unique(161, 81);
-    QImage desktop(640, 480, QImage::Format_RGB32);
-    for (int y = 0; y < desktop.height(); ++y) {
-        for (int x = 0; x < desktop.width(); ++x) {
-            desktop.setPixel(x, y, Backdrop({x, y}, {{unique, kUnique}}));
-        }
-    }
-    const QString png = fixture.dir() + QStringLiteral("/desktop.png");
-    QVERIFY(desktop.save(png));
-    QVERIFY2(fixture.StartPortal({QStringLiteral("--png"), png}), qPrintable(fixture.error()));
-    qputenv("DBUS_SESSION_BUS_ADDRESS", fixture.address().toUtf8());
+    ServeDesktop(fixture, unique);
+    if (QTest::currentTestFailed()) return;
 
     const std::unique_ptr<platform::ScreenSource> screen = platform::ScreenSourceOfThisSession();
     std::optional<PickOutcome> outcome;
