@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `tintwright --pick` against its floor (bare_pick), by turns, on an Xvfb with a window manager
 # of each size measured: the milliseconds from the command to the frozen desktop shown (its
-# windows titled, once painted), told by map_watch from the server's events.
+# windows titled, once painted), told by map_watch from the server's events; and from the click
+# to the line printed (click_watch), beside the length of a frame at 60 Hz.
 #   bench/pick/pick_bench.sh BUILD_DIR [RUNS]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -35,17 +36,22 @@ launch() {  # TITLE PROGRAM [ARGS...]: prints the milliseconds
 pick() { launch 'Tintwright: pick a color' "$build/app/tintwright" --pick; }
 floor() { launch 'Bare pick' "$build/bench/pick/bare_pick"; }
 
+clicked() { "$build/bench/pick/click_watch" 'Tintwright: pick a color' "$build/app/tintwright" --pick; }
+
 pick >/dev/null
 floor >/dev/null
 : >"$scratch/pick"
 : >"$scratch/floor"
+: >"$scratch/click"
 for ((run = 1; run <= runs; run++)); do
     pick >>"$scratch/pick"
     floor >>"$scratch/floor"
+    clicked >>"$scratch/click"
 done
 p=$(median <"$scratch/pick")
 f=$(median <"$scratch/floor")
 printf '%-12s %9s\n' "" "ms (med)"
 printf '%-12s %9s\n' "--pick" "$p" "bare floor" "$f"
 awk -v p="$p" -v f="$f" 'BEGIN {printf "x floor      %9.2f  (aim: 1.2 at most)\n", p / f}'
+printf '%-12s %9s  (a frame at 60 Hz: 16.7)\n' "click->line" "$(median <"$scratch/click")"
 echo "($runs runs each after one warm-up, by turns; load average $(cut -d' ' -f1-3 /proc/loadavg))"
