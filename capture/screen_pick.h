@@ -4,10 +4,10 @@
 // shows it, with the loupe beside the pick pixel. The pointer moves the pick pixel (once a frame
 // at most, to where the pointer is then), the arrow keys by one device pixel and with Shift by
 // ten (the pointer following where the window system lets a program move it), the wheel (and +
-// and -) zooms the loupe. A left click, Enter or Space takes the pick pixel; Esc or a right click cancels.
-// On X11 the first overlay holds the keyboard and the pointer from when all are shown, so that
-// keys reach it wherever the focus was; once it holds them its title says what it is for.
-// When the pick ends `done` runs, exactly once, and the overlays go at once.
+// and -) zooms the loupe. A left click, Enter or Space takes the pick pixel; Esc or a right click
+// cancels. On X11 the first overlay holds the keyboard and the pointer from when all are shown, so
+// that keys reach it wherever the focus was; once it holds them its title says what it is for. When
+// the pick ends `done` runs, exactly once, and the overlays go at once.
 
 #include <QImage>
 #include <QObject>
