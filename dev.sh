@@ -43,6 +43,8 @@ TEST_PACKAGES=(
     weston
     # The start-up bench's instruction counts (callgrind).
     valgrind
+    # The pick bench's click, sent through the X server's XTEST.
+    libxcb-xtest0-dev
 )
 JOBS=$(nproc 2>/dev/null || echo 2)
 

@@ -7,6 +7,8 @@
 
 #include "panels/model_names.h"
 
+#include "app/pick_arguments.h"
+
 namespace tintwright::app {
 namespace {
 
@@ -117,8 +119,17 @@ CommandLine ReadCommandLine(std::span<const std::string_view> args) {
     CommandLine line;
     bool help = false;
     bool version = false;
+    PickArguments pick;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
+        switch (pick.Read(args, i)) {
+            case PickArguments::Reading::Taken:
+                continue;
+            case PickArguments::Reading::Wrong:
+                return Wrong(pick.problem);
+            case PickArguments::Reading::NotOurs:
+                break;
+        }
         if (arg == "--help" || arg == "-h") {
             help = true;
             continue;
@@ -148,7 +159,14 @@ CommandLine ReadCommandLine(std::span<const std::string_view> args) {
             }
         }
     }
-    line.request = help ? Request::Help : version ? Request::Version : Request::Window;
+    if (help || version) {
+        line.request = help ? Request::Help : Request::Version;
+        return line;
+    }
+    if (!pick.Finish()) return Wrong(pick.problem);
+    line.request = pick.pick ? Request::Pick : Request::Window;
+    line.format = pick.format;
+    line.copy = pick.copy;
     return line;
 }
 
@@ -157,6 +175,7 @@ std::string UsageText() {
     for (const QtOption& option : kQtOptions) widest = std::max(widest, Spelled(option).size());
     const std::size_t column = widest + 4;  // two spaces before, two after
     return "usage: tintwright [QT-OPTION...]\n"
+           "       tintwright --pick [--format FORM] [--copy] [QT-OPTION...]\n"
            "       tintwright -h | --help | -V | --version\n"
            "\n" +
            Filled("Opens the Tintwright window, which shows a color at once in " +
@@ -166,6 +185,12 @@ std::string UsageText() {
                       "tintwright-convert does the same without a window.",
                   kUsageWidth) +
            "\n"
+           "  --pick         freeze the desktop, take one pixel of it and print its color\n"
+           "  --format FORM  how --pick prints it (html unless told), one of:\n"
+           "                 " +
+           PickFormatNames() +
+           "\n"
+           "  --copy         --pick also puts it on the clipboard\n"
            "  -h, --help     show this text\n"
            "  -V, --version  show the version\n"
            "\n"

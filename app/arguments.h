@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/pick_output.h"
+
 namespace tintwright::app {
 
 inline constexpr std::string_view kProgramName = "tintwright";
@@ -71,7 +73,7 @@ inline constexpr std::array kQtOptions = {
     QtOption{"-dograb", QtValue::None, "", QtReader::Xcb, "grab them even under a debugger"},
 };
 
-enum class Request { Window, Help, Version, WrongUsage };
+enum class Request { Window, Pick, Help, Version, WrongUsage };
 
 struct CommandLine {
     Request request = Request::Window;
@@ -84,6 +86,9 @@ struct CommandLine {
     std::optional<std::uint32_t> visual;
     // -stylesheet's file, the last given; none when not given.
     std::optional<std::string_view> styleSheet;
+    // With Pick: the form printed (--format), and whether the text goes to the clipboard too.
+    PickFormat format = PickFormat::Html;
+    bool copy = false;
 };
 
 // `args` are the arguments after the program name.

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/arguments.h"
+#include "app/pick_command.h"
+#include "app/pick_copy.h"
 #include "app/style_sheet_file.h"
 #include "panels/about_texts.h"
 
@@ -77,6 +79,7 @@ int main(int argc, char* argv[]) {
             std::fputs(tintwright::WrongUsageText(app::kProgramName, line.problem).c_str(), stderr);
             return tintwright::kWrongUsageStatus;
         case app::Request::Window:
+        case app::Request::Pick:
             break;
     }
     if (line.styleSheet) {
@@ -96,7 +99,7 @@ int main(int argc, char* argv[]) {
     switch (display.problem) {
         case tintwright::platform::DisplayProblem::NoDisplay:
             std::fprintf(stderr, "tintwright: no display: %s\n", display.reason.c_str());
-            return 1;
+            return line.request == app::Request::Pick ? app::kPickFailedStatus : 1;
         case tintwright::platform::DisplayProblem::NoSuchVisual:
             std::fprintf(stderr, "tintwright: %s\n", display.reason.c_str());
             return tintwright::kWrongUsageStatus;
@@ -104,8 +107,16 @@ int main(int argc, char* argv[]) {
             break;
     }
     tintwright::platform::UseOnlyARunningSessionBus();
+    app::PickRun pick{line.format};
+    if (line.request == app::Request::Pick && line.copy) {
+        const app::CopySplit split = app::SplitForCopy();
+        if (!split.inChild) return split.status;
+        pick.reportFd = split.reportFd;
+    }
     tintwright::platform::TerminationSignals termination;
-    const int status = Run(argc, argv, termination);
+    const int status = line.request == app::Request::Pick
+                           ? app::RunPick(argc, argv, pick, termination)
+                           : Run(argc, argv, termination);
     // Everything the program made is gone by now.
     termination.EndByCaughtSignal();
     return status;

@@ -19,10 +19,6 @@ namespace {
 
 // The border takes two pixels a side.
 constexpr int kBorder = 2;
-// Shift with an arrow moves the pick point this many times as far.
-constexpr int kShiftSteps = 10;
-// A frame where the screen does not tell its refresh rate.
-constexpr qreal kFallbackRefreshHz = 60;
 
 constexpr char kKeysTip[] =
     "Wheel: zoom in and out about the pointer. With the focus here: + or = and - zoom about the "
@@ -50,9 +46,6 @@ PictureBox::PictureBox(QSize size, QWidget* parent) : QFrame(parent) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setToolTip(QString::fromUtf8(kKeysTip));
-    hoverTimer_.setSingleShot(true);
-    hoverTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&hoverTimer_, &QTimer::timeout, this, &PictureBox::ShowHover);
     MakeFitView(devicePixelRatioF());
     setAccessibleDescription(DescriptionText(view_, pick_));
 }
@@ -126,7 +119,7 @@ void PictureBox::MovePick(Steps steps) {
     if (moved.view != view_) ShowView(moved.view);
     const PackedColor color = Pick(PixelShownAt(view_, PicturePointOf(frame_, view_, moved.pick)));
     // What the pointer last showed is old news now.
-    hoverTimer_.stop();
+    hover_.Drop();
     emit Hovered(color);
 }
 
@@ -185,7 +178,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     // The hover swatch catches up first, so that it shows where the press is.
-    FlushHover();
+    hover_.Flush();
     FitToDevice();
     const Point at = InPicture(event->position());
     if (Inside(at)) Pick(PixelShownAt(view_, at));
@@ -238,30 +231,16 @@ void PictureBox::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-// Qt merges moves on X11, and a move may come every millisecond elsewhere: the hover swatch
-// follows the last position once a frame, the first move after a pause at once.
+// The hover swatch follows the last position once a frame.
 void PictureBox::HoverLater(QPointF eventPosition) {
     hoverAt_ = eventPosition;
-    if (hoverTimer_.isActive()) return;
-    const QScreen* here = screen();
-    const qreal hz =
-        here != nullptr && here->refreshRate() > 0 ? here->refreshRate() : kFallbackRefreshHz;
-    const auto frameMs = static_cast<qint64>(std::ceil(1000 / hz));
-    const qint64 since = sinceHover_.isValid() ? sinceHover_.elapsed() : frameMs;
-    hoverTimer_.start(static_cast<int>(std::max<qint64>(0, frameMs - since)));
+    hover_.Request(screen());
 }
 
 void PictureBox::ShowHover() {
-    sinceHover_.start();
     FitToDevice();
     const Point at = InPicture(hoverAt_);
     if (Inside(at)) emit Hovered(ColorOf(PixelShownAt(view_, at)));
-}
-
-void PictureBox::FlushHover() {
-    if (!hoverTimer_.isActive()) return;
-    hoverTimer_.stop();
-    ShowHover();
 }
 
 }  // namespace tintwright

@@ -14,12 +14,11 @@
 // point's pixel and its mark in sight where the copy allows. The grid, the pick point's mark, the
 // zoom label and the focus frame are drawn over the picture, never part of it.
 
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QImage>
-#include <QTimer>
 #include <optional>
 
+#include "capture/once_a_frame.h"
 #include "capture/picture_marks.h"
 #include "capture/view_geometry.h"
 #include "capture/wheel_notches.h"
@@ -77,7 +76,6 @@ class PictureBox : public QFrame {
     PackedColor Pick(const ShownPixel& shown);
     void HoverLater(QPointF eventPosition);
     void ShowHover();
-    void FlushHover();
 
     QImage copy_;
     QImage fit_;     // the fit view, kept so that a return to it costs nothing
@@ -86,8 +84,7 @@ class PictureBox : public QFrame {
     View view_;
     std::optional<PickPoint> pick_;
     WheelNotches wheel_;
-    QTimer hoverTimer_;
-    QElapsedTimer sinceHover_;
+    OnceAFrame hover_{[this] { ShowHover(); }};
     QPointF hoverAt_;
 };
 

@@ -85,11 +85,7 @@ void DrawPickMark(QPainter& painter, const Frame& frame, const View& view, Point
     int bottom = at.top + at.height;
     RingedSpan(left, right, frame.box.width);
     RingedSpan(top, bottom, frame.box.height);
-    QRect inside(QPoint(left, top), QPoint(right - 1, bottom - 1));
-    for (const QColor& ring : kMarkRings) {
-        Ring(painter, inside, ring);
-        inside.adjust(-1, -1, 1, 1);
-    }
+    DrawPixelMark(painter, QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
 }
 
 // In the corner of the quadrant facing the pick point's (or, with none, the centre's).
@@ -134,6 +130,14 @@ void DrawMarks(QPainter& painter, const Frame& frame, const View& view,
     if (pick) DrawPickMark(painter, frame, view, pick->at);
     if (view.zoom) DrawLabel(painter, frame, view, pick, devicePixelRatio);
     painter.restore();
+}
+
+void DrawPixelMark(QPainter& painter, const QRect& pixel) {
+    QRect inside = pixel;
+    for (const QColor& ring : kMarkRings) {
+        Ring(painter, inside, ring);
+        inside.adjust(-1, -1, 1, 1);
+    }
 }
 
 void DrawFocusFrame(QPainter& painter, const Frame& frame, qreal devicePixelRatio,

@@ -12,6 +12,7 @@
 
 class QPainter;
 class QPalette;
+class QRect;
 
 namespace tintwright {
 
@@ -27,6 +28,8 @@ struct PickPoint {
 // The grid, the mark and, when zoomed, the label, within the picture.
 void DrawMarks(QPainter& painter, const Frame& frame, const View& view,
                const std::optional<PickPoint>& pick, qreal devicePixelRatio);
+// The pick point's mark around a shown pixel: two one-pixel rings, dark inside, light outside.
+void DrawPixelMark(QPainter& painter, const QRect& pixel);
 // A frame in the palette's highlight color just outside the picture, over the border.
 void DrawFocusFrame(QPainter& painter, const Frame& frame, qreal devicePixelRatio,
                     const QPalette& palette);

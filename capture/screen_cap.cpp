@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "capture/color_swatch.h"
+#include "capture/grab_messages.h"
 #include "capture/picture_box.h"
 #include "capture/screen_cap_layout.h"
 #include "platform/qt/qt_fixed_size.h"
@@ -21,39 +22,6 @@ namespace tintwright {
 namespace {
 
 constexpr char kTitle[] = "Screen Capture";
-constexpr char kUnavailableMessage[] =
-    "This session does not allow reading the screen, so nothing was captured.";
-constexpr char kFailedMessage[] = "The screen could not be copied, so nothing was captured.";
-constexpr char kFailedBecauseMessage[] =
-    "The screen could not be copied (%1), so nothing was captured.";
-constexpr char kCancelledMessage[] =
-    "The screen copy was declined on the desktop, so nothing was captured.";
-constexpr char kNoScreenCopyMessage[] =
-    "This desktop offers no screen copy, so nothing was captured. Installing the desktop portal "
-    "and its backend for this desktop makes \"Grab Screen\" work.";
-constexpr char kTooLargeReason[] = "a desktop of %1 x %2 pixels is too large to hold";
-constexpr char kNoAnswerMessage[] =
-    "The desktop did not answer the request for a screen copy, so nothing was captured.";
-
-// The capture message for a grab that brought no picture.
-QString MessageFor(const platform::ScreenGrab& shot) {
-    switch (shot.status) {
-        case platform::GrabStatus::Done:
-        case platform::GrabStatus::Failed:
-            if (shot.reason.isEmpty()) return QString::fromUtf8(kFailedMessage);
-            return QString::fromUtf8(kFailedBecauseMessage).arg(shot.reason);
-        case platform::GrabStatus::Unavailable:
-            return QString::fromUtf8(kUnavailableMessage);
-        case platform::GrabStatus::Cancelled:
-            return QString::fromUtf8(kCancelledMessage);
-        case platform::GrabStatus::NoScreenCopy:
-            return QString::fromUtf8(kNoScreenCopyMessage);
-        case platform::GrabStatus::NoAnswer:
-            return QString::fromUtf8(kNoAnswerMessage);
-    }
-    return QString::fromUtf8(kFailedMessage);
-}
-
 constexpr std::size_t kGrabRow = RowOf(kScreenCapControls, "Grab", ControlKind::Picture);
 constexpr std::size_t kGrabScreenRow = RowOf(kScreenCapControls, "Command1", ControlKind::Button);
 constexpr std::size_t kHintRow = RowOf(kScreenCapControls, "Label1", ControlKind::Label);
@@ -182,9 +150,9 @@ void ScreenCap::GrabArrived(platform::ScreenGrab shot) {
             grab_->setFocus(Qt::OtherFocusReason);
             return;
         }
-        shot.reason = QString::fromUtf8(kTooLargeReason).arg(size.width()).arg(size.height());
+        shot.reason = TooLargeReason(size);
     }
-    messages_.Show(MessageFor(shot).toStdString(), platform::BoxKind::ErrorOk, kTitle);
+    messages_.Show(GrabFailureText(shot).toStdString(), platform::BoxKind::ErrorOk, kTitle);
 }
 
 // The main window first, so that the capture window ends up in front of it.

@@ -76,6 +76,9 @@ struct ShownPixel {
     std::optional<Pixel> ofCopy;  // from one to one: the copy pixel shown
 };
 
+// Shift with an arrow moves the pick point this many times as far.
+inline constexpr int kShiftSteps = 10;
+
 // Arrow-key steps, in units of what is shown.
 struct Steps {
     int right = 0;

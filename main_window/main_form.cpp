@@ -220,6 +220,7 @@ void MainForm::WireEvents() {
     // About is the window's cancel button: Esc anywhere in the window clicks it.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, aboutButton_, &QAbstractButton::click);
+    WirePickFromScreen();
 }
 
 QWidget* MainForm::Control(std::string_view name) const {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "capture/desktop_pick.h"
 #include "capture/screen_cap.h"
 #include "engine/color_slots.h"
 #include "engine/css_forms.h"
@@ -58,6 +59,12 @@ class MainForm : public QWidget {
     // The capture window while it exists (shown or hidden), else null.
     ScreenCap* CaptureWindow() const { return capture_.data(); }
 
+    // Ctrl+Shift+G: this window and the capture window hide as "Grab Screen" hides them, the
+    // desktop is frozen for one pick, and a pixel taken goes into the active slot as the capture
+    // window's Ok takes its color; a cancel changes nothing. Both windows come back either way.
+    // Nothing while a pick is under way.
+    void PickFromScreen();
+
   protected:
     // The closing confirmation, whenever the window is about to close.
     void closeEvent(QCloseEvent* event) override;
@@ -82,6 +89,8 @@ class MainForm : public QWidget {
     // A "Copy as" entry for each CSS form, showing the text it copies; the one chosen becomes
     // the form Ctrl+Shift+C copies.
     std::vector<PreviewSwatch::MenuEntry> CopyAsEntries();
+    void WirePickFromScreen();
+    void PickEnded(const PickOutcome& outcome, bool captureShown);
 
     MainFormServices services_;
     ColorSlots slots_{};
@@ -103,6 +112,7 @@ class MainForm : public QWidget {
     CssForm copyForm_ = CssForm::Hex;
     // No parent: the capture window is a top-level window of its own.
     QPointer<ScreenCap> capture_;
+    DesktopPick* pick_ = nullptr;  // a child while a pick from the screen is under way
 };
 
 }  // namespace tintwright

@@ -1,6 +1,8 @@
 #include "platform/portal/portal_screenshot.h"
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
@@ -83,9 +85,34 @@ bool TimedOut(const QDBusError& error) {
            error.type() == QDBusError::TimedOut;
 }
 
-ScreenGrab FromResponse(uint response, const QVariantMap& results) {
+// The picked color's three unit values, (ddd), as one pixel.
+ScreenGrab PickedColorOf(const QVariantMap& results) {
+    const QVariant color = results.value(QStringLiteral("color"));
+    double rgb[3] = {-1, -1, -1};
+    if (color.canConvert<QDBusArgument>()) {
+        const QDBusArgument argument = color.value<QDBusArgument>();
+        argument.beginStructure();
+        argument >> rgb[0] >> rgb[1] >> rgb[2];
+        argument.endStructure();
+    }
+    for (const double unit : rgb) {
+        if (!(unit >= 0 && unit <= 1)) {
+            return {GrabStatus::Failed, QImage(),
+                    QStringLiteral("the desktop's picked color is not three values from 0 to 1")};
+        }
+    }
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.setPixel(0, 0,
+                   QColor::fromRgbF(static_cast<float>(rgb[0]), static_cast<float>(rgb[1]),
+                                    static_cast<float>(rgb[2]))
+                       .rgb());
+    return {GrabStatus::Done, pixel, QString()};
+}
+
+ScreenGrab FromResponse(PortalAsk ask, uint response, const QVariantMap& results) {
     switch (response) {
         case 0:
+            if (ask == PortalAsk::PickColor) return PickedColorOf(results);
             return TakeImageFile(results.value(QStringLiteral("uri")).toString());
         case 1:
             return {GrabStatus::Cancelled, QImage(), QString()};
@@ -100,8 +127,8 @@ ScreenGrab FromResponse(uint response, const QVariantMap& results) {
 }  // namespace
 
 PortalScreenshot::PortalScreenshot(QDBusConnection bus, std::chrono::milliseconds limit,
-                                   QObject* parent)
-    : QObject(parent), bus_(std::move(bus)) {
+                                   QObject* parent, PortalAsk ask)
+    : QObject(parent), bus_(std::move(bus)), ask_(ask) {
     limit_.setSingleShot(true);
     limit_.setInterval(limit);
     connect(&limit_, &QTimer::timeout, this, &PortalScreenshot::GiveUp);
@@ -174,12 +201,15 @@ void PortalScreenshot::AskForCopy(const QString& parentWindow) {
         return;
     }
     requestPath_ = expected;
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kObject, kScreenshot,
-                                                       QStringLiteral("Screenshot"));
-    call << parentWindow
-         << QVariantMap{{QStringLiteral("handle_token"), token},
-                        {QStringLiteral("modal"), true},
-                        {QStringLiteral("interactive"), false}};
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        kService, kObject, kScreenshot,
+        ask_ == PortalAsk::PickColor ? QStringLiteral("PickColor") : QStringLiteral("Screenshot"));
+    QVariantMap options{{QStringLiteral("handle_token"), token}};
+    if (ask_ == PortalAsk::Screenshot) {
+        options.insert(QStringLiteral("modal"), true);
+        options.insert(QStringLiteral("interactive"), false);
+    }
+    call << parentWindow << options;
     const quint64 serial = serial_;
     auto* watcher = new QDBusPendingCallWatcher(
         bus_.asyncCall(call, std::max(1, limit_.remainingTime())), this);
@@ -232,11 +262,13 @@ void PortalScreenshot::OnResponse(uint response, const QVariantMap& results,
                                   const QDBusMessage& message) {
     const QString path = message.path();
     if (closingPaths_.remove(path)) {
-        if (response == 0) DiscardImageFile(results.value(QStringLiteral("uri")).toString());
+        if (response == 0 && ask_ == PortalAsk::Screenshot) {
+            DiscardImageFile(results.value(QStringLiteral("uri")).toString());
+        }
         StopListening(path);
         return;
     }
-    if (pending_ && path == requestPath_) Finish(FromResponse(response, results));
+    if (pending_ && path == requestPath_) Finish(FromResponse(ask_, response, results));
 }
 
 void PortalScreenshot::Finish(ScreenGrab shot) {

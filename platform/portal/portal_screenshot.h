@@ -21,6 +21,10 @@ class QWindow;
 
 namespace tintwright::platform {
 
+// What is asked of the portal: the copy of the desktop, or one color the desktop lets its user
+// pick with its own picker (answered as a Done grab whose image is that one pixel).
+enum class PortalAsk { Screenshot, PickColor };
+
 class PortalScreenshot : public QObject {
     Q_OBJECT
   public:
@@ -32,7 +36,7 @@ class PortalScreenshot : public QObject {
     static constexpr std::chrono::milliseconds kEndWait{500};
 
     explicit PortalScreenshot(QDBusConnection bus, std::chrono::milliseconds limit = kAnswerLimit,
-                              QObject* parent = nullptr);
+                              QObject* parent = nullptr, PortalAsk ask = PortalAsk::Screenshot);
     // Closes a pending request, with no Finished, and waits up to kEndWait for the Responses
     // already on their way: an image that came is deleted unread.
     ~PortalScreenshot() override;
@@ -62,6 +66,7 @@ class PortalScreenshot : public QObject {
     void StopListening(const QString& path);
 
     QDBusConnection bus_;
+    PortalAsk ask_;
     QTimer limit_;
     bool pending_ = false;
     quint64 serial_ = 0;          // tells a late reply to an ended request from a current one

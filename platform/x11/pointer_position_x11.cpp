@@ -1,31 +1,19 @@
-#include <xcb/xcb.h>
-
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 
 #include "platform/pointer_position.h"
-#include "platform/x11/qt_connection.h"
+#include "platform/x11/pointer_query.h"
 
 namespace tintwright::platform {
 namespace {
 
 // The pointer over the widget's top-level window, in that window's device pixels.
 std::optional<QPoint> PointerInWindow(const QWidget& widget) {
-    xcb_connection_t* connection = QtConnection();
-    const QWindow* window = widget.window()->windowHandle();
-    if (connection == nullptr || window == nullptr) return std::nullopt;
-    xcb_query_pointer_reply_t* pointer = xcb_query_pointer_reply(
-        connection, xcb_query_pointer(connection, static_cast<xcb_window_t>(window->winId())),
-        nullptr);
-    if (pointer == nullptr) return std::nullopt;
-    const bool sameScreen = pointer->same_screen != 0;
-    const QPoint at(pointer->win_x, pointer->win_y);
-    std::free(pointer);
-    if (!sameScreen) return std::nullopt;
-    return at;
+    const std::optional<PointerReply> pointer = QueryPointer(widget);
+    if (!pointer || !pointer->sameScreen) return std::nullopt;
+    return pointer->inWindow;
 }
 
 }  // namespace

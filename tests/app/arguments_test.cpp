@@ -19,6 +19,13 @@
 namespace tintwright::app {
 namespace {
 
+// The arguments as a shell would show them, for the failure's trace.
+std::string Quoted(const std::vector<std::string_view>& args) {
+    std::ostringstream quoted;
+    for (const std::string_view arg : args) quoted << '"' << arg << "\" ";
+    return quoted.str();
+}
+
 struct Case {
     std::vector<std::string_view> args;
     Request request;
@@ -104,9 +111,7 @@ TEST(arguments_test, reads_the_command_line) {
          "option -visual needs a visual id (0x21, 33), not \"0x100000000\""},
     };
     for (const Case& c : cases) {
-        std::ostringstream args;
-        for (const std::string_view arg : c.args) args << '"' << arg << "\" ";
-        SCOPED_TRACE(args.str());
+        SCOPED_TRACE(Quoted(c.args));
         const CommandLine line = ReadCommandLine(c.args);
         EXPECT_EQ(line.request, c.request);
         EXPECT_EQ(line.problem, c.problem);
@@ -115,6 +120,65 @@ TEST(arguments_test, reads_the_command_line) {
         EXPECT_EQ(line.visual, c.visual);
         EXPECT_EQ(line.styleSheet, c.styleSheet);
     }
+}
+
+TEST(arguments_test, reads_the_pick_and_its_format) {
+    struct PickCase {
+        std::vector<std::string_view> args;
+        Request request;
+        PickFormat format = PickFormat::Html;
+        std::string problem = {};
+    };
+    const PickCase cases[] = {
+        {{"--pick"}, Request::Pick},
+        {{"--pick", "--format", "json"}, Request::Pick, PickFormat::Json},
+        {{"--format=json", "--pick", "-platform", "xcb"}, Request::Pick, PickFormat::Json},
+        // The last one counts.
+        {{"--pick", "--format", "json", "--format=html"}, Request::Pick, PickFormat::Html},
+        {{"--pick", "--help"}, Request::Help},
+        {{"--pick", "--format"},
+         Request::WrongUsage,
+         PickFormat::Html,
+         "option --format needs a value (FORM: html, json, hex, rgb, hsl, hwb, lab, lch, oklab, "
+         "oklch)"},
+        {{"--pick", "--format", "HTML"},
+         Request::WrongUsage,
+         PickFormat::Html,
+         "unknown format \"HTML\" (one of html, json, hex, rgb, hsl, hwb, lab, lch, oklab, oklch)"},
+        {{"--pick", "--format="},
+         Request::WrongUsage,
+         PickFormat::Html,
+         "unknown format \"\" (one of html, json, hex, rgb, hsl, hwb, lab, lch, oklab, oklch)"},
+        {{"--format", "json"}, Request::WrongUsage, PickFormat::Html, "--format goes with --pick"},
+        {{"--copy"}, Request::WrongUsage, PickFormat::Html, "--copy goes with --pick"},
+        // The CSS forms are named but cannot be written yet.
+        {{"--pick", "--format", "oklch"},
+         Request::WrongUsage,
+         PickFormat::Html,
+         "format \"oklch\" is not available yet"},
+        {{"--pick", "--format=hex"},
+         Request::WrongUsage,
+         PickFormat::Html,
+         "format \"hex\" is not available yet"},
+    };
+    for (const PickCase& c : cases) {
+        SCOPED_TRACE(Quoted(c.args));
+        const CommandLine line = ReadCommandLine(c.args);
+        EXPECT_EQ(line.request, c.request);
+        EXPECT_EQ(line.problem, c.problem);
+        if (c.request == Request::Pick) {
+            EXPECT_EQ(line.format, c.format);
+        }
+    }
+}
+
+TEST(arguments_test, pick_lines_in_each_form) {
+    const PickedColor at{PickedColor::Place{1001, 500}, 0xCC6633};
+    EXPECT_EQ(PickedLine(PickFormat::Html, at), "#3366CC\n");
+    EXPECT_EQ(PickedLine(PickFormat::Json, at),
+              "{\"x\": 1001, \"y\": 500, \"html\": \"#3366CC\"}\n");
+    // Where the desktop picked the color itself, no place.
+    EXPECT_EQ(PickedLine(PickFormat::Json, {std::nullopt, 0x0080FF}), "{\"html\": \"#FF8000\"}\n");
 }
 
 TEST(arguments_test, version_and_wrong_usage_lines) {
@@ -128,7 +192,8 @@ TEST(arguments_test, version_and_wrong_usage_lines) {
 TEST(arguments_test, usage_names_every_option) {
     const std::string usage = UsageText();
     EXPECT_EQ(usage.rfind("usage: tintwright [QT-OPTION...]\n", 0), 0u) << usage;
-    for (const std::string_view option : {"-h, --help", "-V, --version", "man tintwright"}) {
+    for (const std::string_view option :
+         {"-h, --help", "-V, --version", "--pick", "--format FORM", "man tintwright"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
     for (const QtOption& option : kQtOptions) {

@@ -45,6 +45,17 @@ wrong 'unknown argument "-x"' -reverse -x --help
 wrong 'option -display needs a value (HOST:SCREEN)' -display
 wrong 'option -visual needs a visual id (0x21, 33), not "abc"' -visual abc
 
+# The pick's options: a form not yet written, and --format or --copy alone, are wrong usage; with
+# no display the pick says so with status 3 and prints nothing.
+wrong 'format "oklch" is not available yet' --pick --format oklch
+wrong '--format goes with --pick' --format json
+wrong 'unknown format "yaml" (one of html, json, hex, rgb, hsl, hwb, lab, lch, oklab, oklch)' \
+    --pick --format=yaml
+run --pick --format json
+[ "$status" -eq 3 ] && [ -z "$out" ] &&
+    [ "$err" = "tintwright: no display: neither DISPLAY nor WAYLAND_DISPLAY is set" ] ||
+    fail "--pick with no display: exit status $status, output: $out, standard error: $err"
+
 # Qt's options are taken: the program goes on to look for a display, which the one it is told
 # to use decides.
 run -reverse -style fusion --qwindowtitle Colors
@@ -70,7 +81,8 @@ run -display "$dead"
 run --help
 help_options=$(sed -nE '/^Qt.s own options/,$ s/^  (-[a-z]+).*/\1/p' <<<"$out" | sort -u)
 page_options=$(sed -n '/^\.SH OPTIONS/,/^\.SH /{/^\.TP/{n;p}}' "$page" |
-    sed -E 's/^\.B[IR]? "?//; s/\\-/-/g; s/[ "=].*//' | grep -v -e '^-h$' -e '^-V$' | sort -u)
+    sed -E 's/^\.B[IR]? "?//; s/\\-/-/g; s/[ "=].*//' | grep -v -e '^-h$' -e '^-V$' -e '^--pick$' -e '^--format$' \
+    -e '^--copy$' | sort -u)
 [ -n "$help_options" ] && [ "$help_options" = "$page_options" ] ||
     fail "Qt's options differ between --help and the manual page:
 $(diff <(echo "$help_options") <(echo "$page_options"))"

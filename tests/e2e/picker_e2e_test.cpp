@@ -13,10 +13,15 @@
 //                          xcb inside a Wayland session on Xvfb, or Qt's Wayland platform under
 //                          with_weston.sh at QT_SCALE_FACTOR=2
 //   keyboard_only          Tab, Enter, +, the arrow keys and Enter, no pointer at all
+//   pick_through_portal    the pick from the frozen desktop on the portal's copy, as
+//                          mouse_through_portal: an odd pixel of it clicked on the overlay
+//   from_main_window       Ctrl+Shift+G with the capture window open: both hide, Esc changes
+//                          nothing, then a click on the frozen desktop takes the unique pixel
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -26,6 +31,7 @@
 #include <optional>
 #include <vector>
 
+#include "capture/desktop_pick.h"
 #include "capture/picture_box.h"
 #include "capture/screen_cap.h"
 #include "main_window/main_form.h"
@@ -149,8 +155,13 @@ class PickerE2eTest : public QObject {
     void mouse_on_two_monitors();
     void mouse_through_portal();
     void keyboard_only();
+    void from_main_window();
+    void pick_through_portal();
 
   private:
+    // The stand-in portal on a private bus of `fixture`'s, answering with a desktop of 640 x 480
+    // of stripes and the unique pixel at `unique`, and the program's bus that one.
+    void ServeDesktop(PortalFixture& fixture, QPoint unique);
     // Shows the main window, opens the capture window with "Grab..." and grabs with "Grab
     // Screen", both clicked; `cap` is the capture window then, or null with the test failed.
     void OpenAndGrab(Program& program, ScreenCap*& cap);
@@ -298,15 +309,11 @@ void PickerE2eTest::mouse_on_two_monitors() {
     PickAndTake(program, *cap, {600, 120}, kSecondUnique, {"0.8", "0.2", "0.4"});
 }
 
-void PickerE2eTest::mouse_through_portal() {
+void PickerE2eTest::ServeDesktop(PortalFixture& fixture, QPoint unique) {
     const bool wayland = QGuiApplication::platformName() == QLatin1String("wayland");
     QVERIFY2(wayland || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland"),
              "run on xcb with XDG_SESSION_TYPE=wayland, or under with_weston.sh");
-    PortalFixture fixture;
     QVERIFY2(fixture.StartBus(), qPrintable(fixture.error()));
-    // A desktop of 640 x 480 as a PNG: the fit view shows 1.6 / scale desktop pixels a picture
-    // pixel, so picture pixel (100, 50) times the scale starts at desktop pixel (160, 80).
-    const QPoint unique(160, 80);
     QImage desktop(640, 480, QImage::Format_RGB32);
     for (int y = 0; y < desktop.height(); ++y) {
         for (int x = 0; x < desktop.width(); ++x) {
@@ -317,6 +324,15 @@ void PickerE2eTest::mouse_through_portal() {
     QVERIFY(desktop.save(png));
     QVERIFY2(fixture.StartPortal({QStringLiteral("--png"), png}), qPrintable(fixture.error()));
     qputenv("DBUS_SESSION_BUS_ADDRESS", fixture.address().toUtf8());
+}
+
+void PickerE2eTest::mouse_through_portal() {
+    PortalFixture fixture;
+    // The fit view shows 1.6 / scale desktop pixels a picture pixel, so picture pixel (100, 50)
+    // times the scale starts at desktop pixel (160, 80).
+    const QPoint unique(160, 80);
+    ServeDesktop(fixture, unique);
+    if (QTest::currentTestFailed()) return;
 
     Program program;
     ScreenCap* cap = nullptr;
@@ -371,6 +387,93 @@ void PickerE2eTest::keyboard_only() {
     Keys({QStringLiteral("Return")});
     QTRY_VERIFY_WITH_TIMEOUT(!cap->isVisible(), kWaitMs);
     QCOMPARE(Fields(form), (QStringList{"0.2", "0.4", "0.6"}));
+}
+
+namespace {
+
+// The pick's overlay once it holds the keyboard and the pointer (its title says so), or null.
+QWidget* HoldingOverlay() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() &&
+            window->windowTitle() == QLatin1String("Tintwright: pick a color")) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void PickerE2eTest::from_main_window() {
+    QVERIFY2(OnX11(), "run under with_xvfb.sh");
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QPoint unique(823, 587);
+    const auto backdrop = ShowBackdrop(screen, {{unique, kUnique}});
+    QVERIFY2(backdrop->error().isEmpty(), qPrintable(backdrop->error()));
+    Program program;
+    MainForm& form = program.form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form, kWaitMs));
+    qobject_cast<QPushButton*>(form.Control("CapButton"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(form.CaptureWindow() != nullptr, kWaitMs);
+    ScreenCap* cap = form.CaptureWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(cap, kWaitMs));
+    const QStringList before = Fields(form);
+
+    const auto pickFromMainWindow = [&] {
+        // A click on the window's bare corner gives it the focus.
+        Press(AimAt(&form, {3, 3}), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &form, kWaitMs);
+        Keys({QStringLiteral("ctrl+shift+g")});
+        QTRY_VERIFY_WITH_TIMEOUT(HoldingOverlay() != nullptr, kWaitMs);
+        QVERIFY(!form.isVisible());
+        QVERIFY(!cap->isVisible());
+    };
+    pickFromMainWindow();
+    if (QTest::currentTestFailed()) return;
+    Keys({QStringLiteral("Escape")});
+    QTRY_VERIFY_WITH_TIMEOUT(form.isVisible() && cap->isVisible(), kWaitMs);
+    QCOMPARE(Fields(form), before);
+
+    pickFromMainWindow();
+    if (QTest::currentTestFailed()) return;
+    const QString failed = PressAt(unique, 1);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    QTRY_VERIFY_WITH_TIMEOUT(form.isVisible() && cap->isVisible(), kWaitMs);
+    QCOMPARE(Fields(form), (QStringList{"0.2", "0.4", "0.6"}));
+    QVERIFY(program.messages().shown().empty());
+}
+
+void PickerE2eTest::pick_through_portal() {
+    PortalFixture fixture;
+    // An odd pixel, out of reach of whole logical pixels at scale 2.
+    const QPoint unique(161, 81);
+    ServeDesktop(fixture, unique);
+    if (QTest::currentTestFailed()) return;
+
+    const std::unique_ptr<platform::ScreenSource> screen = platform::ScreenSourceOfThisSession();
+    std::optional<PickOutcome> outcome;
+    DesktopPick pick(*screen, [&outcome](PickOutcome ended) { outcome = std::move(ended); });
+    pick.Start({});
+    QTRY_VERIFY_WITH_TIMEOUT(HoldingOverlay() != nullptr || outcome, kWaitMs);
+    QVERIFY2(!outcome, qPrintable(outcome ? outcome->reason : QString()));
+    QWidget* overlay = HoldingOverlay();
+    CheckScale(*overlay);
+    if (OnX11()) {
+        const QString failed = PressAt(unique, 1);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    } else {
+        // The compositor's positions are fractional: half a logical pixel is a device pixel.
+        const QPointF at = QPointF(unique) / overlay->devicePixelRatioF();
+        QMouseEvent press(QEvent::MouseButtonPress, at, overlay->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(overlay, &press);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), kWaitMs);
+    QCOMPARE(outcome->end, PickEnd::Taken);
+    QCOMPARE(Hex(static_cast<QRgb>(outcome->picked.color)), Hex(Packed(kUnique)));
+    QVERIFY(outcome->picked.onDesktop.has_value());
+    QCOMPARE(QPoint(outcome->picked.onDesktop->x, outcome->picked.onDesktop->y), unique);
 }
 
 // In folders of its own, so that anything the program or the stand-in left would show.

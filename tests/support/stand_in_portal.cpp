@@ -2,7 +2,9 @@
 // given and answers Screenshot requests as told, printing what it sees on standard output, one
 // line each ("ready", "request PATH parent=PARENT", "wrote FILE", "closed PATH", "refused WHY").
 //   stand_in_portal --bus ADDRESS --dir DIR [--answer MODE] [--version N]
-//                   [--png FILE | --command CMD | --uri URI]
+//                   [--png FILE | --command CMD | --uri URI] [--color RRGGBB]
+// A PickColor request ("pick PATH") is answered at once with the color given, as three unit
+// values.
 // Modes: image, cancel, fail (answered at once, before the call's reply, as a real portal may:
 // a client that subscribes late misses it), moved (a request at another path, answered after the
 // reply, as older portals did), silent (never answers), no-reply (not even to the call),
@@ -70,6 +72,7 @@ struct Options {
     QString png;
     QString command;
     QString uri;
+    QString color;
 };
 
 class StandInPortal : public QDBusVirtualObject {
@@ -83,6 +86,7 @@ class StandInPortal : public QDBusVirtualObject {
         const QString member = message.interface() + QLatin1Char('.') + message.member();
         if (member == QLatin1String("org.freedesktop.DBus.Properties.Get")) return Get(message);
         if (member == kScreenshot + QStringLiteral(".Screenshot")) return Screenshot(message);
+        if (member == kScreenshot + QStringLiteral(".PickColor")) return PickColor(message);
         if (member == kRequest + QStringLiteral(".Close")) return Close(message);
         return false;
     }
@@ -145,6 +149,25 @@ class StandInPortal : public QDBusVirtualObject {
             open_.insert(path);
             if (options_.answer == QLatin1String("moved")) RespondRepeatedly(path);
         }
+        return bus_.send(call.createReply(QVariant::fromValue(QDBusObjectPath(path))));
+    }
+
+    bool PickColor(const QDBusMessage& call) {
+        const auto options = qdbus_cast<QVariantMap>(call.arguments().value(1));
+        QString sender = call.service().mid(1);
+        sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+        const QString path = kObject + QStringLiteral("/request/") + sender + QLatin1Char('/') +
+                             options.value(QStringLiteral("handle_token")).toString();
+        Say(QStringLiteral("pick ") + path);
+        QDBusArgument rgb;
+        rgb.beginStructure();
+        for (int byte = 0; byte < 3; ++byte) {
+            rgb << options_.color.mid(2 * byte, 2).toUInt(nullptr, 16) / 255.0;
+        }
+        rgb.endStructure();
+        QDBusMessage response = QDBusMessage::createSignal(path, kRequest, "Response");
+        response << 0u << QVariantMap{{QStringLiteral("color"), QVariant::fromValue(rgb)}};
+        bus_.send(response);
         return bus_.send(call.createReply(QVariant::fromValue(QDBusObjectPath(path))));
     }
 
@@ -298,10 +321,12 @@ int main(int argc, char** argv) {
     const QCommandLineOption png(QStringLiteral("png"), "image to answer with", "file");
     const QCommandLineOption command(QStringLiteral("command"), "screen copy command", "cmd");
     const QCommandLineOption uri(QStringLiteral("uri"), "URI to answer with", "uri");
-    parser.addOptions({bus, dir, answer, version, png, command, uri});
+    const QCommandLineOption color(QStringLiteral("color"), "color picked", "RRGGBB", "000000");
+    parser.addOptions({bus, dir, answer, version, png, command, uri, color});
     parser.process(app);
     const Options options{parser.value(answer), parser.value(version).toUInt(), parser.value(dir),
-                          parser.value(png),    parser.value(command),          parser.value(uri)};
+                          parser.value(png),    parser.value(command),          parser.value(uri),
+                          parser.value(color)};
 
     QDBusConnection connection =
         QDBusConnection::connectToBus(parser.value(bus), QStringLiteral("stand-in"));
