@@ -45,12 +45,6 @@ bool PickArguments::Finish() {
         problem = std::string(copy ? "--copy" : "--format") + " goes with --pick";
         return false;
     }
-    const PickFormatEntry* entry =
-        FindPickFormat(formatName.empty() ? kDefaultPickFormat : formatName);
-    if (entry->write == nullptr) {
-        problem = "format \"" + formatName + "\" is not available yet";
-        return false;
-    }
     return true;
 }
 

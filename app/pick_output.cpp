@@ -3,12 +3,6 @@
 #include "engine/color_text.h"
 
 namespace tintwright::app {
-namespace {
-
-// The CSS color object of `tintwright-convert --json --css`, when it can be written; none yet.
-constexpr std::string (*kCssObject)(PackedColor) = nullptr;
-
-}  // namespace
 
 std::string HtmlLine(const PickedColor& picked) { return PackedColorText(picked.color); }
 
@@ -19,7 +13,7 @@ std::string JsonLine(const PickedColor& picked) {
                 ", \"y\": " + std::to_string(picked.at->y) + ", ";
     }
     line += "\"html\": \"" + PackedColorText(picked.color) + "\"";
-    if (kCssObject != nullptr) line += ", \"CSS\": " + kCssObject(picked.color);
+    line += ", \"CSS\": " + CssJsonObject(SrgbOf(UnpackColor(picked.color)));
     return line + "}";
 }
 
@@ -41,7 +35,7 @@ std::string PickFormatNames() {
 
 std::string PickedLine(PickFormat format, const PickedColor& picked) {
     for (const PickFormatEntry& entry : kPickFormats) {
-        if (entry.format == format && entry.write != nullptr) return entry.write(picked) + "\n";
+        if (entry.format == format) return entry.write(picked) + "\n";
     }
     return HtmlLine(picked) + "\n";
 }

@@ -1,7 +1,6 @@
 #pragma once
 // What `tintwright --pick` prints for the pixel taken, in the forms `--format` names, free of Qt.
-// The forms are one table: a form whose writer is not there yet is named, and refused as not
-// available.
+// The forms are one table.
 
 #include <array>
 #include <optional>
@@ -9,6 +8,7 @@
 #include <string_view>
 
 #include "engine/color_slots.h"
+#include "engine/css_forms.h"
 
 namespace tintwright::app {
 
@@ -28,25 +28,31 @@ struct PickedColor {
 struct PickFormatEntry {
     std::string_view name;
     PickFormat format;
-    // The line printed, without its line break; null while the form cannot be written yet.
+    // The line printed, without its line break.
     std::string (*write)(const PickedColor& picked);
 };
 
 std::string HtmlLine(const PickedColor& picked);
-// {"x": 1001, "y": 500, "html": "#3366CC"}, without x and y where the place is not known.
+// {"x": 1001, "y": 500, "html": "#3366CC", "CSS": {...}}, without x and y where the place is not
+// known; the CSS object as `tintwright-convert --json --css` writes it.
 std::string JsonLine(const PickedColor& picked);
+// The color in one CSS form, as the preview's "Copy as" writes it.
+template <CssForm form>
+std::string CssLine(const PickedColor& picked) {
+    return CssText(SrgbOf(UnpackColor(picked.color)), form);
+}
 
 inline constexpr std::array kPickFormats = {
     PickFormatEntry{"html", PickFormat::Html, HtmlLine},
     PickFormatEntry{"json", PickFormat::Json, JsonLine},
-    PickFormatEntry{"hex", PickFormat::Hex, nullptr},
-    PickFormatEntry{"rgb", PickFormat::Rgb, nullptr},
-    PickFormatEntry{"hsl", PickFormat::Hsl, nullptr},
-    PickFormatEntry{"hwb", PickFormat::Hwb, nullptr},
-    PickFormatEntry{"lab", PickFormat::Lab, nullptr},
-    PickFormatEntry{"lch", PickFormat::Lch, nullptr},
-    PickFormatEntry{"oklab", PickFormat::Oklab, nullptr},
-    PickFormatEntry{"oklch", PickFormat::Oklch, nullptr},
+    PickFormatEntry{"hex", PickFormat::Hex, CssLine<CssForm::Hex>},
+    PickFormatEntry{"rgb", PickFormat::Rgb, CssLine<CssForm::Rgb>},
+    PickFormatEntry{"hsl", PickFormat::Hsl, CssLine<CssForm::Hsl>},
+    PickFormatEntry{"hwb", PickFormat::Hwb, CssLine<CssForm::Hwb>},
+    PickFormatEntry{"lab", PickFormat::Lab, CssLine<CssForm::Lab>},
+    PickFormatEntry{"lch", PickFormat::Lch, CssLine<CssForm::Lch>},
+    PickFormatEntry{"oklab", PickFormat::Oklab, CssLine<CssForm::Oklab>},
+    PickFormatEntry{"oklch", PickFormat::Oklch, CssLine<CssForm::Oklch>},
 };
 
 inline constexpr std::string_view kDefaultPickFormat = "html";

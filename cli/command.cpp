@@ -13,10 +13,6 @@
 namespace tintwright::cli {
 namespace {
 
-// The forms the CSS line and object hold, in order.
-constexpr std::array kAnswerForms = {CssForm::Hex, CssForm::Rgb, CssForm::Hsl,   CssForm::Hwb,
-                                     CssForm::Lab, CssForm::Lch, CssForm::Oklab, CssForm::Oklch};
-
 std::string NotAColor(std::string_view text) {
     return "not a CSS color: \"" + QuotedOutsideText(text) + "\"";
 }
@@ -31,7 +27,7 @@ std::string Joined(std::span<const std::string_view> texts) {
     return text;
 }
 
-using CssTexts = std::array<std::string, kAnswerForms.size()>;
+using CssTexts = std::array<std::string, kCssListedForms.size()>;
 
 // "CSS\t#3366cc\trgb(51 102 204)\t...\n" after the report, or the JSON report's object taken up
 // again before its closing brace for a "CSS" member.
@@ -49,7 +45,7 @@ void AppendCss(std::string& out, const CssTexts& texts, bool json) {
     out += ", \"CSS\": {";
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (i > 0) out += ", ";
-        AppendJsonString(out, CssFormName(kAnswerForms[i]));
+        AppendJsonString(out, CssFormName(kCssListedForms[i]));
         out += ": ";
         AppendJsonString(out, texts[i]);
     }
@@ -66,7 +62,7 @@ std::optional<std::string> AppendPanels(HeadlessWindow& window, AnswerStyle styl
             window.colorSlots[static_cast<std::size_t>(window.State().ActiveSlot())];
         try {
             for (std::size_t i = 0; i < css.size(); ++i)
-                css[i] = CssText(SrgbOf(slot), kAnswerForms[i]);
+                css[i] = CssText(SrgbOf(slot), kCssListedForms[i]);
         } catch (const OverflowError&) {
             return std::string(kOverflowMessage);
         }

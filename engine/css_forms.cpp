@@ -216,4 +216,17 @@ std::string CssText(const SrgbColor& color, CssForm form) {
     return out;
 }
 
+std::string CssJsonObject(const SrgbColor& color) {
+    std::string object = "{";
+    for (const CssForm form : kCssListedForms) {
+        if (object.size() > 1) object += ", ";
+        object += '"';
+        object += CssFormName(form);
+        object += "\": \"";
+        object += CssText(color, form);
+        object += '"';
+    }
+    return object + "}";
+}
+
 }  // namespace tintwright

@@ -17,6 +17,12 @@ inline constexpr std::array<CssForm, 9> kCssForms = {
     CssForm::Hex, CssForm::Rgb,   CssForm::Hsl,   CssForm::Hwb,      CssForm::Lab,
     CssForm::Lch, CssForm::Oklab, CssForm::Oklch, CssForm::DisplayP3};
 
+// The forms a program writes a color's CSS texts in when it writes them all, tab-separated or as
+// one JSON object: the sRGB-based ones, hex to oklch.
+inline constexpr std::array<CssForm, 8> kCssListedForms = {
+    CssForm::Hex, CssForm::Rgb, CssForm::Hsl,   CssForm::Hwb,
+    CssForm::Lab, CssForm::Lch, CssForm::Oklab, CssForm::Oklch};
+
 // "hex", "rgb", "hsl", "hwb", "lab", "lch", "oklab", "oklch", "display-p3".
 std::string_view CssFormName(CssForm form);
 
@@ -33,5 +39,10 @@ SrgbColor SrgbOf(const ColorTriple& rgb);
 // is not finite, as for a channel far beyond the single range (color(srgb 1e300 0 0)): there
 // is no text for it.
 std::string CssText(const SrgbColor& color, CssForm form);
+
+// {"hex": "#3366cc", "rgb": "rgb(51 102 204)", ..., "oklch": "oklch(...)"}: the listed forms as
+// one JSON object; the texts are ASCII with no quote or backslash, so none needs escaping.
+// Throws as CssText does.
+std::string CssJsonObject(const SrgbColor& color);
 
 }  // namespace tintwright

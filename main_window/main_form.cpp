@@ -256,7 +256,7 @@ void MainForm::CapButton_Click() {
 PreviewSwatch::MenuGroups MainForm::PreviewMenu() {
     // Top to bottom, a line between one row's entries and the next's.
     using Row = std::vector<PreviewSwatch::MenuEntry> (MainForm::*)();
-    static constexpr std::array<Row, 1> kRows = {&MainForm::CopyAsEntries};
+    static constexpr std::array<Row, 2> kRows = {&MainForm::CopyAsEntries, &MainForm::PickEntries};
     PreviewSwatch::MenuGroups groups;
     for (const Row row : kRows) groups.push_back((this->*row)());
     return groups;

@@ -89,6 +89,8 @@ class MainForm : public QWidget {
     // A "Copy as" entry for each CSS form, showing the text it copies; the one chosen becomes
     // the form Ctrl+Shift+C copies.
     std::vector<PreviewSwatch::MenuEntry> CopyAsEntries();
+    // The pick from the frozen desktop, as Ctrl+Shift+G starts it.
+    std::vector<PreviewSwatch::MenuEntry> PickEntries();
     void WirePickFromScreen();
     void PickEnded(const PickOutcome& outcome, bool captureShown);
 

@@ -13,12 +13,18 @@ namespace tintwright {
 namespace {
 
 constexpr char kPickTitle[] = "Pick from the Screen";
+// The menu entry names its key, as a menu shows a shortcut.
+constexpr char kPickEntry[] = "Pick a Color from the Screen\tCtrl+Shift+G";
 
 }  // namespace
 
 void MainForm::WirePickFromScreen() {
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G), this);
     connect(shortcut, &QShortcut::activated, this, &MainForm::PickFromScreen);
+}
+
+std::vector<PreviewSwatch::MenuEntry> MainForm::PickEntries() {
+    return {{kPickEntry, [this] { PickFromScreen(); }}};
 }
 
 void MainForm::PickFromScreen() {

@@ -151,15 +151,9 @@ TEST(arguments_test, reads_the_pick_and_its_format) {
          "unknown format \"\" (one of html, json, hex, rgb, hsl, hwb, lab, lch, oklab, oklch)"},
         {{"--format", "json"}, Request::WrongUsage, PickFormat::Html, "--format goes with --pick"},
         {{"--copy"}, Request::WrongUsage, PickFormat::Html, "--copy goes with --pick"},
-        // The CSS forms are named but cannot be written yet.
-        {{"--pick", "--format", "oklch"},
-         Request::WrongUsage,
-         PickFormat::Html,
-         "format \"oklch\" is not available yet"},
-        {{"--pick", "--format=hex"},
-         Request::WrongUsage,
-         PickFormat::Html,
-         "format \"hex\" is not available yet"},
+        // The CSS forms, as the preview's "Copy as" writes them.
+        {{"--pick", "--format", "oklch"}, Request::Pick, PickFormat::Oklch, ""},
+        {{"--pick", "--format=hex"}, Request::Pick, PickFormat::Hex, ""},
     };
     for (const PickCase& c : cases) {
         SCOPED_TRACE(Quoted(c.args));
@@ -175,10 +169,21 @@ TEST(arguments_test, reads_the_pick_and_its_format) {
 TEST(arguments_test, pick_lines_in_each_form) {
     const PickedColor at{PickedColor::Place{1001, 500}, 0xCC6633};
     EXPECT_EQ(PickedLine(PickFormat::Html, at), "#3366CC\n");
+    const std::string css =
+        "\"CSS\": {\"hex\": \"#3366cc\", \"rgb\": \"rgb(51 102 204)\", \"hsl\": \"hsl(220 60% "
+        "50%)\", "
+        "\"hwb\": \"hwb(220 20% 20%)\", \"lab\": \"lab(44.121 10.954 -59.086)\", "
+        "\"lch\": \"lch(44.121 60.093 280.503)\", \"oklab\": \"oklab(0.53248 -0.02251 -0.16635)\", "
+        "\"oklch\": \"oklch(0.53248 0.16787 262.293)\"}";
     EXPECT_EQ(PickedLine(PickFormat::Json, at),
-              "{\"x\": 1001, \"y\": 500, \"html\": \"#3366CC\"}\n");
+              "{\"x\": 1001, \"y\": 500, \"html\": \"#3366CC\", " + css + "}\n");
+    EXPECT_EQ(PickedLine(PickFormat::Hex, at), "#3366cc\n");
+    EXPECT_EQ(PickedLine(PickFormat::Rgb, at), "rgb(51 102 204)\n");
+    EXPECT_EQ(PickedLine(PickFormat::Oklch, at), "oklch(0.53248 0.16787 262.293)\n");
     // Where the desktop picked the color itself, no place.
-    EXPECT_EQ(PickedLine(PickFormat::Json, {std::nullopt, 0x0080FF}), "{\"html\": \"#FF8000\"}\n");
+    EXPECT_EQ(PickedLine(PickFormat::Json, {std::nullopt, 0x0080FF})
+                  .rfind("{\"html\": \"#FF8000\", \"CSS\": {", 0),
+              0u);
 }
 
 TEST(arguments_test, version_and_wrong_usage_lines) {

@@ -45,9 +45,8 @@ wrong 'unknown argument "-x"' -reverse -x --help
 wrong 'option -display needs a value (HOST:SCREEN)' -display
 wrong 'option -visual needs a visual id (0x21, 33), not "abc"' -visual abc
 
-# The pick's options: a form not yet written, and --format or --copy alone, are wrong usage; with
-# no display the pick says so with status 3 and prints nothing.
-wrong 'format "oklch" is not available yet' --pick --format oklch
+# The pick's options: --format or --copy alone, or a form it has not, are wrong usage; with no
+# display the pick says so with status 3 and prints nothing.
 wrong '--format goes with --pick' --format json
 wrong 'unknown format "yaml" (one of html, json, hex, rgb, hsl, hwb, lab, lch, oklab, oklch)' \
     --pick --format=yaml

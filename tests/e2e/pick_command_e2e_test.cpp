@@ -40,6 +40,14 @@
 
 using namespace tintwright::testing;
 
+// The CSS forms of #336699 as the json line gives them.
+#define kCssOf336699                                                                             \
+    "\"CSS\": {\"hex\": \"#336699\", \"rgb\": \"rgb(51 102 153)\", \"hsl\": \"hsl(210 50% "      \
+    "40%)\", "                                                                                   \
+    "\"hwb\": \"hwb(210 20% 40%)\", \"lab\": \"lab(41.521 -4.573 -33.494)\", "                   \
+    "\"lch\": \"lch(41.521 33.805 262.225)\", \"oklab\": \"oklab(0.49931 -0.03304 -0.09297)\", " \
+    "\"oklch\": \"oklch(0.49931 0.09866 250.433)\"}"
+
 namespace {
 
 // Bounds of the waits for the program, the window manager and the tools on a loaded machine.
@@ -267,7 +275,7 @@ void PickCommandE2eTest::one_monitor() {
     QCOMPARE(PickWith(unique, {{QStringLiteral("click"), QStringLiteral("3")}}, 1), QString());
     QCOMPARE(PickWith({5, 5}, {ClickAt(unique)}, 0,
                       {QStringLiteral("--format"), QStringLiteral("json")}),
-             QStringLiteral("{\"x\": 823, \"y\": 587, \"html\": \"#336699\"}\n"));
+             QStringLiteral("{\"x\": 823, \"y\": 587, \"html\": \"#336699\", " kCssOf336699 "}\n"));
 
     // Frozen: the desktop changes under the overlay, which still shows every pixel as it was.
     Xdotool({QStringLiteral("mousemove"), QStringLiteral("1590"), QStringLiteral("1190")});
@@ -376,7 +384,7 @@ void PickCommandE2eTest::desktop_picker() {
     const QString err = QString::fromUtf8(pick.readAllStandardError());
     QCOMPARE(pick.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(pick.readAllStandardOutput()),
-             QStringLiteral("{\"html\": \"#336699\"}\n"));
+             QStringLiteral("{\"html\": \"#336699\", " kCssOf336699 "}\n"));
     QVERIFY2(err.contains(QStringLiteral("its own color picker took the color")), qPrintable(err));
     QTRY_VERIFY_WITH_TIMEOUT(fixture.PortalLine(QStringLiteral("pick ")), kWaitMs);
 }
@@ -406,9 +414,10 @@ void PickCommandE2eTest::two_monitors() {
     const QPoint unique(1951, 201);
     Desktop(unique);
     if (QTest::currentTestFailed()) return;
-    QCOMPARE(PickWith({300, 300}, {ClickAt(unique)}, 0,
-                      {QStringLiteral("--format"), QStringLiteral("json")}),
-             QStringLiteral("{\"x\": 1951, \"y\": 201, \"html\": \"#336699\"}\n"));
+    QCOMPARE(
+        PickWith({300, 300}, {ClickAt(unique)}, 0,
+                 {QStringLiteral("--format"), QStringLiteral("json")}),
+        QStringLiteral("{\"x\": 1951, \"y\": 201, \"html\": \"#336699\", " kCssOf336699 "}\n"));
     // From M1, ten and one to the right across the edge, then down.
     QCOMPARE(PickWith({1941, 200},
                       {Keys({QStringLiteral("shift+Right"), QStringLiteral("Down"),

@@ -350,6 +350,7 @@ class PreviewExchangeTest : public QObject {
             "Copy as oklab(0.53248 -0.02251 -0.16635)",
             "Copy as oklch(0.53248 0.16787 262.293)",
             "Copy as color(display-p3 0.24985 0.39524 0.77356)",
+            "Pick a Color from the Screen\tCtrl+Shift+G",
         };
         const auto texts = [](const QMenu& menu) {
             QStringList shown;
