@@ -1,12 +1,16 @@
-// Prints the manual page's list of Qt's options from the table in arguments.h, so that the page
-// names exactly the options the program hands to Qt; run at build time as `arguments_docs options`
-// (the piece tintwright_generated_doc asks for), which puts the list into tintwright.1.in.
+// Prints a piece of the manual page, run at build time where tintwright_generated_doc puts the
+// pieces into tintwright.1.in:
+//   arguments_docs qt_options | overflow_message | error_title
+// the list of Qt's options from the table in arguments.h, so that the page names exactly the
+// options the program hands to Qt, and the overflow box's message and title as the window shows
+// them.
 
 #include <iostream>
 #include <string>
 #include <string_view>
 
 #include "app/arguments.h"
+#include "panels/command_messages.h"
 
 namespace tintwright::app {
 namespace {
@@ -47,10 +51,20 @@ std::string Entries(QtReader reader) {
 }  // namespace
 }  // namespace tintwright::app
 
-int main() {
+int main(int argc, char** argv) {
     using namespace tintwright::app;
-    std::cout << Entries(QtReader::GuiApplication) << Entries(QtReader::Application)
-              << ".PP\nOn X11, with Qt's xcb platform:\n"
-              << Entries(QtReader::Xcb);
+    const std::string_view piece = argc == 2 ? argv[1] : "";
+    if (piece == "qt_options") {
+        std::cout << Entries(QtReader::GuiApplication) << Entries(QtReader::Application)
+                  << ".PP\nOn X11, with Qt's xcb platform:\n"
+                  << Entries(QtReader::Xcb);
+    } else if (piece == "overflow_message") {
+        std::cout << Roff(tintwright::kOverflowMessage);
+    } else if (piece == "error_title") {
+        std::cout << Roff(tintwright::kErrorTitle);
+    } else {
+        std::cerr << "usage: arguments_docs qt_options | overflow_message | error_title\n";
+        return 2;
+    }
     return std::cout ? 0 : 1;
 }

@@ -56,6 +56,16 @@ bool SplitFields(std::string_view line, std::vector<std::string_view>& fields) {
     }
 }
 
+// The bytes a line may not hold for the plain report, each with its line's error.
+struct PlainOutlaw {
+    char byte;
+    std::string_view error;
+};
+constexpr PlainOutlaw kPlainOutlaws[] = {
+    {'\r', "the line holds a carriage return; use --json for such texts"},
+    {'\0', "the line holds a NUL byte; use --json for such texts"},
+};
+
 // Converts one line after another, each from the same start-up.
 class LineConverter {
   public:
@@ -72,9 +82,14 @@ class LineConverter {
             return AppendError(out, tooLong_);
         }
         // The plain report separates lines with line feeds; a carriage return echoed into it
-        // (in a text, or the panel name of an error) would read back as a line break.
-        if (!json_ && text.find('\r') != std::string_view::npos) {
-            return AppendError(out, "the line holds a carriage return; use --json for such texts");
+        // (in a text, or the panel name of an error) would read back as a line break, and a NUL
+        // byte ends the line for every reader that takes it as a C string. JSON escapes both.
+        if (!json_) {
+            for (const PlainOutlaw& outlaw : kPlainOutlaws) {
+                if (text.find(outlaw.byte) != std::string_view::npos) {
+                    return AppendError(out, outlaw.error);
+                }
+            }
         }
         if (!SplitFields(text, fields_)) {
             return AppendError(out, tooManyFields_);

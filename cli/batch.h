@@ -28,8 +28,8 @@ struct BatchResult {
 
 // Writes, for each line, the seven report lines and an empty line, or "error", a tab, the
 // message and an empty line; with `json` one JSON object per line instead. A malformed line
-// (unknown panel, wrong number of texts, too long, a carriage return inside it in plain
-// output) gets an error entry too and the batch goes on. Memory that runs out within the loop
+// (unknown panel, wrong number of texts, too long, a carriage return or a NUL byte inside it in
+// plain output) gets an error entry too and the batch goes on. Memory that runs out within the loop
 // over the lines ends it with the answers before that line written, whatever new-handler the
 // program has set.
 BatchResult RunBatch(std::istream& in, std::ostream& out, bool decimal, bool json);

@@ -1,7 +1,8 @@
 // Prints a piece of tintwright-convert's manual page or bash completion made from the panel
 // table, so that they name exactly the panels the program takes; run at build time, where
 // tintwright_generated_doc puts the pieces into the templates:
-//   panel_docs list | labels | names | example
+//   panel_docs list | labels | names | example | overflow_message
+// (the last the message a conversion that overflows prints, as the program prints it).
 
 #include <iostream>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "cli/convert.h"
 #include "cli/options.h"
 #include "cli/panel_input.h"
+#include "panels/command_messages.h"
 #include "panels/panel_table.h"
 
 namespace tintwright::cli {
@@ -91,8 +93,10 @@ int main(int argc, char** argv) {
         text = Labels();
     } else if (piece == "names") {
         text = Names();
+    } else if (piece == "overflow_message") {
+        text = AsRoff(tintwright::kOverflowMessage);
     } else if (piece != "example" || Example(text) != 0) {
-        std::cerr << "usage: panel_docs list | labels | names | example\n";
+        std::cerr << "usage: panel_docs list | labels | names | example | overflow_message\n";
         return 2;
     }
     std::cout << text;

@@ -1,6 +1,7 @@
 # The installed documentation: man pages, gzipped as Debian wants them, and the documentation
-# folder with the README (which the programs' messages point to), the copyright file and the
-# changelog.
+# folder with the README (which the programs' messages point to), the copyright file, the
+# changelog, and beside them docs/ (the Markdown pages and the screenshot) as the README's links
+# name it.
 
 # tintwright_install_man(PAGE): installs the roff PAGE (its section from the name's last digit)
 # compressed, and lists it for the man page check among the tests.
@@ -35,7 +36,10 @@ add_custom_target(changelog ALL DEPENDS ${changelog})
 
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_BINARY_DIR}/copyright ${changelog}
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot.png DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+# Every page in docs/, so that a page added there is installed without a list to keep.
+file(GLOB pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.md)
+install(FILES ${pages} ${PROJECT_SOURCE_DIR}/docs/screenshot.png
+        DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 
 # tintwright_generated_doc(GENERATOR TEMPLATE OUTPUT PREFIX [STRIP] PIECES PIECE...): OUTPUT in
 # this build folder, made at build time from TEMPLATE here with @TINTWRIGHT_VERSION_TEXT@ and, for

@@ -2,6 +2,7 @@
 // A packed color as a text that other programs exchange: "#" and six hexadecimal digits, two
 // each for red, green and blue, as the HTML panel shows a color.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,12 @@
 #include "engine/color_slots.h"
 
 namespace tintwright {
+
+// The longest text from elsewhere (a drop, the clipboard) that is read as a color: a color text
+// is seven characters and a few blanks, so a longer one holds no color anyone meant. Refused on
+// its length alone, such a text is never decoded: a drop of a whole file, read in full, would
+// cost the window its memory and seconds of its time.
+inline constexpr std::size_t kLongestColorText = 1000;
 
 // "#RRGGBB", uppercase: 0x0080FF (red 255, green 128, blue 0) gives "#FF8000".
 std::string PackedColorText(PackedColor color);

@@ -10,6 +10,7 @@
 #include <QRegion>
 
 #include "platform/qt/qt_packed_color.h"
+#include "platform/session/session_clipboard_reader.h"
 #include "window_units/twips.h"
 
 namespace tintwright {
@@ -68,7 +69,7 @@ void PreviewSwatch::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.drawImage(contentsRect().topLeft(), image_);
-    if (hasFocus() || dropping_) {
+    if (hasFocus() || dropping_.has_value()) {
         // The focus frame, and the sign that a drag over it would drop, is the border itself in
         // the highlight color: it covers no pixel of the swatch, where a style's focus rectangle
         // would lie over the colors, or tint them.
@@ -88,16 +89,24 @@ void PreviewSwatch::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void PreviewSwatch::keyPressEvent(QKeyEvent* event) {
-    QClipboard& clipboard = *QGuiApplication::clipboard();
     if (event->matches(QKeySequence::Copy) && offered_) {
-        clipboard.setMimeData(platform::NewColorMimeData(offered_()));
+        QGuiApplication::clipboard()->setMimeData(platform::NewColorClipboardData(offered_()));
     } else if (event->matches(QKeySequence::Paste)) {
-        if (const auto color = platform::ColorFromMimeData(clipboard.mimeData())) {
-            emit ColorTaken(*color);
-        }
+        Paste();
     } else {
         QFrame::keyPressEvent(event);
     }
+}
+
+void PreviewSwatch::Paste() {
+    if (!reader_) reader_ = platform::ClipboardReaderOfThisSession();
+    reader_->ReadColor([this](platform::PasteResult pasted) {
+        if (const auto* color = std::get_if<PackedColor>(&pasted)) {
+            emit ColorTaken(*color);
+        } else {
+            emit PasteRefused(std::get<platform::PasteRefusal>(pasted));
+        }
+    });
 }
 
 std::optional<PackedColor> PreviewSwatch::Dropped(const QDropEvent& event) const {
@@ -108,28 +117,31 @@ std::optional<PackedColor> PreviewSwatch::Dropped(const QDropEvent& event) const
 }
 
 void PreviewSwatch::dragEnterEvent(QDragEnterEvent* event) {
-    if (!Dropped(*event)) {
+    const std::optional<PackedColor> color = Dropped(*event);
+    if (!color) {
         event->ignore();
         return;
     }
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    ShowDropping(true);
+    ShowDropping(color);
 }
 
 void PreviewSwatch::dragLeaveEvent(QDragLeaveEvent* event) {
-    ShowDropping(false);
+    ShowDropping(std::nullopt);
     QFrame::dragLeaveEvent(event);
 }
 
-void PreviewSwatch::ShowDropping(bool dropping) {
+void PreviewSwatch::ShowDropping(std::optional<PackedColor> dropping) {
     dropping_ = dropping;
     update();
 }
 
 void PreviewSwatch::dropEvent(QDropEvent* event) {
-    ShowDropping(false);
-    const std::optional<PackedColor> color = Dropped(*event);
+    // A drag's data stay what they were as it entered, where they were read: they are not
+    // fetched from the dragging program a second time.
+    const std::optional<PackedColor> color = dropping_;
+    ShowDropping(std::nullopt);
     if (!color) {
         event->ignore();
         return;

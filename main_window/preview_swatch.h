@@ -6,14 +6,22 @@
 //
 // A color leaves it and enters it in Qt's conventions (qt_color_transfer.h): a drag out of it,
 // or Ctrl+C while it has the focus, gives the color its window offers; a color dropped on it, or
-// a color text pasted with Ctrl+V, is handed to the window by ColorTaken. A drop of its own
-// drag, or data that hold no color, change nothing.
+// a color or color text pasted with Ctrl+V, is handed to the window by ColorTaken. A drop of its
+// own drag, or data that hold no color, change nothing; a drag whose data cannot be a color is
+// refused as it enters, and the data it took are read once, there, never again at the drop. A
+// paste is read by the session's ClipboardReader, so an owner of the clipboard that never
+// answers holds nothing up: the paste ends within the reader's bound, and one that gives no
+// color is told by PasteRefused.
 
 #include <QFrame>
 #include <QImage>
 #include <functional>
 
+#include <memory>
+#include <optional>
+
 #include "panels/panel_form.h"
+#include "platform/clipboard_reader.h"
 #include "platform/qt/qt_color_transfer.h"
 
 namespace tintwright {
@@ -33,8 +41,14 @@ class PreviewSwatch : public QFrame {
     // The color a drag or a copy gives, asked for at that moment; without it, neither starts.
     void SetOfferedColor(std::function<PackedColor()> offered) { offered_ = std::move(offered); }
 
+    // What reads the clipboard for a paste: the session's unless a test gives its own.
+    void SetClipboardReader(std::unique_ptr<platform::ClipboardReader> reader) {
+        reader_ = std::move(reader);
+    }
+
   signals:
     void ColorTaken(PackedColor color);
+    void PasteRefused(platform::PasteRefusal why);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,13 +64,15 @@ class PreviewSwatch : public QFrame {
     void Render();
     // The color a drop would give: none for a drop of the preview's own drag.
     std::optional<PackedColor> Dropped(const QDropEvent& event) const;
-    void ShowDropping(bool dropping);
+    void ShowDropping(std::optional<PackedColor> dropping);
+    void Paste();
 
     Swatch swatch_;
     bool drawn_ = false;
     QImage image_;
-    bool dropping_ = false;  // a drag that it would take is over it
+    std::optional<PackedColor> dropping_;  // the color of a drag over it that it would take
     std::function<PackedColor()> offered_;
+    std::unique_ptr<platform::ClipboardReader> reader_;  // made at the first paste
     platform::ColorDrag drag_;
 };
 

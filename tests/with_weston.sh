@@ -5,7 +5,7 @@
 # its screen; its desktop is one solid color (WESTON_BACKGROUND, 0xAARRGGBB) with no panel, so a
 # copy of it is known; the command finds that color and the screen's size in WESTON_BACKGROUND
 # and WESTON_SIZE. Windows come and go without animations: weston fades a window out after it is
-# hidden, longer than a client can know of (see "Grabbing on Wayland" in the README), which a
+# hidden, longer than a client can know of (see "Grabbing on Wayland" in docs/manual.md), which a
 # copy taken then would show. Its runtime folder is the run's own, so runs may go side by side.
 set -euo pipefail
 size=1024x640

@@ -5,9 +5,11 @@
 //   - the averaging alone of a desktop-sized image into the picture, on the cores (and, for
 //     comparison, on one thread);
 //   - two bare Qt windows, of the sizes of the program's two, hidden, waited for until the
-//     window manager has them off the screen, and shown and painted again.
+//     window manager has them off the screen, and shown and painted again; and two bare xcb
+//     windows the same way (bare_xcb_windows.h), the window manager's share alone.
 // The aim: the program within 1.5 times the sum of the shared-memory copy, the averaging and the
-// bare windows. Needs an X display with a window manager, of the size to measure:
+// bare Qt windows; the floor with the bare xcb windows in their place is printed beside it. Needs
+// an X display with a window manager, of the size to measure:
 //   tests/with_xvfb.sh --wm --size 3840x2160 -- build/bench/capture/capture_bench [ROUNDS]
 // (bench/capture/capture_bench.sh runs every size).
 
@@ -23,8 +25,10 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "bench/capture/bare_xcb_windows.h"
 #include "capture/halftone_scale.h"
 #include "capture/image_pixels.h"
 #include "capture/picture_box.h"
@@ -39,8 +43,6 @@
 namespace {
 
 using tintwright::platform::ShmSegment;
-
-constexpr qint64 kGiveUpMs = 5000;
 
 xcb_connection_t* Connection() {
     return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
@@ -99,27 +101,6 @@ void SpinUntil(const std::function<bool()>& done) {
     std::free(xcb_get_input_focus_reply(Connection(), xcb_get_input_focus(Connection()), nullptr));
 }
 
-// The window or the frame the window manager has put it in, as the server maps it. A frame may
-// be destroyed while it is asked about: it is gone from the screen then.
-bool FrameMapped(const QWidget& widget) {
-    xcb_window_t window = static_cast<xcb_window_t>(widget.winId());
-    for (;;) {
-        xcb_query_tree_reply_t* tree =
-            xcb_query_tree_reply(Connection(), xcb_query_tree(Connection(), window), nullptr);
-        if (tree == nullptr) return false;
-        const bool top = tree->parent == tree->root;
-        const xcb_window_t parent = tree->parent;
-        std::free(tree);
-        if (top) break;
-        window = parent;
-    }
-    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
-        Connection(), xcb_get_window_attributes(Connection(), window), nullptr);
-    const bool mapped = attributes != nullptr && attributes->map_state != XCB_MAP_STATE_UNMAPPED;
-    std::free(attributes);
-    return mapped;
-}
-
 bool Shown(const QWidget& widget, const Paints& paints, int paintsBefore) {
     return widget.window()->windowHandle()->isExposed() && paints.count > paintsBefore;
 }
@@ -151,9 +132,13 @@ class Bench {
         bare_[0].resize(form_.size());
         bare_[1].resize(cap_->size());
         ShowBare();
+        bareXcb_ =
+            std::make_unique<BareXcbWindows>(std::array{DeviceSize(form_), DeviceSize(*cap_)});
         QString why;
-        segment_ = ShmSegment::Attach(Connection(), ShmSegment::Kind::MemoryFile,
-                                      static_cast<std::size_t>(desktop_.sizeInBytes()), why);
+        ShmSegment::Refuser refuser = ShmSegment::Refuser::Server;
+        segment_ =
+            ShmSegment::Attach(Connection(), ShmSegment::Kind::MemoryFile,
+                               static_cast<std::size_t>(desktop_.sizeInBytes()), why, refuser);
         if (segment_ == nullptr) {
             std::fprintf(stderr, "capture_bench: %s\n", qPrintable(why));
             std::exit(1);
@@ -214,13 +199,18 @@ class Bench {
         bare_[1].hide();
         SpinUntil([&] {
             for (const QWidget& window : bare_) {
-                if (window.windowHandle()->isExposed() || FrameMapped(window)) return false;
+                if (window.windowHandle()->isExposed() ||
+                    FrameMapped(Connection(), static_cast<xcb_window_t>(window.winId()))) {
+                    return false;
+                }
             }
             return true;
         });
         ShowBare();
         return Ms(clock);
     }
+
+    double BareXcbHideAndShow() { return bareXcb_->HideAndShow(); }
 
     // How long the main window was off the screen, from its hide to its show, in the last grab.
     double HiddenMs() const { return hidden_.lastMs; }
@@ -241,6 +231,11 @@ class Bench {
     }
 
   private:
+    static BareXcbSize DeviceSize(const QWidget& window) {
+        const QSize size = window.size() * window.devicePixelRatio();
+        return {size.width(), size.height()};
+    }
+
     void ShowBare() {
         const int before[] = {barePaints_[0]->count, barePaints_[1]->count};
         bare_[0].show();
@@ -269,6 +264,7 @@ class Bench {
     std::unique_ptr<Paints> picturePaints_;
     QWidget bare_[2];
     std::vector<std::unique_ptr<Paints>> barePaints_;
+    std::unique_ptr<BareXcbWindows> bareXcb_;
     std::unique_ptr<ShmSegment> segment_;
     QImage desktop_;
     QImage pictures_[2];
@@ -288,7 +284,7 @@ int main(int argc, char** argv) {
     }
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     Bench bench;
-    std::vector<double> plain, shm, averaging, oneThread, bare, program, hidden;
+    std::vector<double> plain, shm, averaging, oneThread, bare, bareXcb, program, hidden;
     bench.GrabScreen();  // the first grab attaches its memory; every later one reuses it
     for (int round = 0; round < rounds; ++round) {
         plain.push_back(bench.PlainGetImage());
@@ -296,25 +292,37 @@ int main(int argc, char** argv) {
         averaging.push_back(bench.Averaging(true));
         oneThread.push_back(bench.Averaging(false));
         bare.push_back(bench.BareHideAndShow());
+        bareXcb.push_back(bench.BareXcbHideAndShow());
         program.push_back(bench.GrabScreen());
         hidden.push_back(bench.HiddenMs());
     }
     const QSize desktop = RootSize();
     const double floor = Median(shm) + Median(averaging) + Median(bare);
+    const double xcbFloor = Median(shm) + Median(averaging) + Median(bareXcb);
     std::printf("desktop %d x %d, %d screens, %s build, medians of %d rounds\n", desktop.width(),
                 desktop.height(), static_cast<int>(QGuiApplication::screens().size()),
                 TINTWRIGHT_BUILD_TYPE, rounds);
-    std::printf("  GetImage through the socket       %8.2f ms\n", Median(plain));
-    std::printf("  GetImage through shared memory    %8.2f ms\n", Median(shm));
-    std::printf("  averaging into the picture        %8.2f ms (on one thread %.2f ms)\n",
-                Median(averaging), Median(oneThread));
-    std::printf("  two bare windows hidden and shown %8.2f ms\n", Median(bare));
-    std::printf("  floor: shared memory + averaging + windows %8.2f ms\n", floor);
-    std::printf(
-        "  \"Grab Screen\" to the picture shown %8.2f ms: %.2f x the floor, %.1f x the "
-        "shared-memory GetImage, %.1f x the socket's\n",
-        Median(program), Median(program) / floor, Median(program) / Median(shm),
-        Median(program) / Median(plain));
-    std::printf("  the main window off the screen for %.2f ms of it\n", Median(hidden));
+    // One figure a line, the labels in a column, and what follows the figure after it.
+    const auto line = [](const char* what, double ms, const std::string& after = {}) {
+        std::printf("  %-52s %8.2f ms%s\n", what, ms, after.c_str());
+    };
+    const double grab = Median(program);
+    char ratios[160];
+    std::snprintf(ratios, sizeof ratios,
+                  ": %.2f x the floor (%.2f x the xcb one), %.1f x the shared-memory GetImage, "
+                  "%.1f x the socket's",
+                  grab / floor, grab / xcbFloor, grab / Median(shm), grab / Median(plain));
+    char oneThreadText[48];
+    std::snprintf(oneThreadText, sizeof oneThreadText, " (on one thread %.2f ms)",
+                  Median(oneThread));
+    line("GetImage through the socket", Median(plain));
+    line("GetImage through shared memory", Median(shm));
+    line("averaging into the picture", Median(averaging), oneThreadText);
+    line("two bare Qt windows hidden and shown", Median(bare));
+    line("two bare xcb windows hidden and shown", Median(bareXcb));
+    line("floor: shared memory + averaging + bare Qt windows", floor);
+    line("floor: shared memory + averaging + bare xcb windows", xcbFloor);
+    line("\"Grab Screen\" to the picture shown", grab, ratios);
+    line("the main window off the screen, of that", Median(hidden));
     return 0;
 }

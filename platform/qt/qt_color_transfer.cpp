@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "engine/color_text.h"
 #include "platform/qt/qt_packed_color.h"
@@ -29,12 +32,20 @@ QPixmap DragSwatch(PackedColor color, qreal scale) {
     return swatch;
 }
 
+// The formats a text comes in, as Qt names them, the one it reads first first.
+constexpr const char* kPlainTexts[] = {"text/plain;charset=utf-8", "text/plain"};
+
 }  // namespace
 
-QMimeData* NewColorMimeData(PackedColor color) {
+QMimeData* NewColorClipboardData(PackedColor color) {
     auto* data = new QMimeData;
-    data->setColorData(ToQColor(color));
     data->setText(QString::fromStdString(PackedColorText(color)));
+    return data;
+}
+
+QMimeData* NewColorDragData(PackedColor color) {
+    QMimeData* data = NewColorClipboardData(color);
+    data->setColorData(ToQColor(color));
     return data;
 }
 
@@ -44,8 +55,15 @@ std::optional<PackedColor> ColorFromMimeData(const QMimeData* data) {
         const QColor color = qvariant_cast<QColor>(data->colorData());
         if (color.isValid()) return ToPacked(color);
     }
-    if (data->hasText()) return ParseColorText(data->text().toStdString());
-    return std::nullopt;
+    // A color text is ASCII, whose bytes in UTF-8 or Latin-1, as text/plain comes, are the text
+    // itself: read as they came, they need no decoding.
+    const auto plain = std::ranges::find_if(
+        kPlainTexts, [&](const char* format) { return data->hasFormat(QLatin1String(format)); });
+    if (plain == std::end(kPlainTexts)) return std::nullopt;
+    const QByteArray text = data->data(QLatin1String(*plain));
+    if (static_cast<std::size_t>(text.size()) > kLongestColorText) return std::nullopt;
+    return ParseColorText(
+        std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
 }
 
 void ColorDrag::Pressed(const QMouseEvent& event) {
@@ -59,7 +77,7 @@ bool ColorDrag::Moved(QWidget& source, const QMouseEvent& event, PackedColor col
     if (moved.manhattanLength() < QApplication::startDragDistance()) return false;
     pressedAt_.reset();
     auto* drag = new QDrag(&source);
-    drag->setMimeData(NewColorMimeData(color));
+    drag->setMimeData(NewColorDragData(color));
     drag->setPixmap(DragSwatch(color, source.devicePixelRatioF()));
     drag->setHotSpot(QPoint(kDragSwatchPixels / 2, kDragSwatchPixels / 2));
     drag->exec(Qt::CopyAction);

@@ -1,7 +1,10 @@
 #pragma once
-// A color leaving or entering a widget in Qt's conventions, by drag and drop or the clipboard:
-// as application/x-color (a QColor, which Qt encodes) and as the text "#RRGGBB" (color_text.h),
-// so that a color tool takes the one and a text editor the other.
+// A color leaving or entering a widget in Qt's conventions, by drag and drop or the clipboard.
+// A drag carries it as application/x-color (a QColor, which Qt encodes) and as the text
+// "#RRGGBB" (color_text.h), so that a color tool takes the one and a text editor the other. The
+// clipboard carries the text alone: some programs read the clipboard's application/x-color (four
+// 16-bit values) as bytes and paste a wrong color, while every one reads the text right; a
+// dropped application/x-color is read right everywhere.
 
 #include <QPoint>
 #include <optional>
@@ -14,11 +17,16 @@ class QWidget;
 
 namespace tintwright::platform {
 
-// The color in both forms; the caller hands it on to a drag or the clipboard, which own it.
-QMimeData* NewColorMimeData(PackedColor color);
+// The color as a drag carries it, in both forms; the caller hands it on to the drag, which owns
+// it.
+QMimeData* NewColorDragData(PackedColor color);
+// The color as the clipboard carries it, its text alone; the clipboard takes it over.
+QMimeData* NewColorClipboardData(PackedColor color);
 
 // The color that the data carry: their application/x-color if it holds a valid color, else
-// their text if it is a color text (ParseColorText); nothing for anything else.
+// their text/plain if it is a color text (ParseColorText); nothing for anything else. A text
+// longer than kLongestColorText is refused on its length, its bytes never decoded, and data of
+// neither format are refused on their formats alone, nothing of them read.
 std::optional<PackedColor> ColorFromMimeData(const QMimeData* data);
 
 // The drag of a color out of a widget, as Qt's widgets start one: the left button pressed on

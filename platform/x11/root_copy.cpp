@@ -99,8 +99,9 @@ RootCopier::Read RootCopier::ThroughSegment(CopyWay way, QRect area) {
     if (!reusable) {
         segment_.reset();
         QString why;
-        segment_ = ShmSegment::Attach(connection_, kind, bytes, why);
-        if (segment_ == nullptr) return {{}, why, true};
+        ShmSegment::Refuser refuser = ShmSegment::Refuser::Server;
+        segment_ = ShmSegment::Attach(connection_, kind, bytes, why, refuser);
+        if (segment_ == nullptr) return {{}, why, refuser == ShmSegment::Refuser::Server};
     }
     const std::shared_ptr<PixelMemory>& memory = segment_->Memory();
     // With 32 bits a pixel the copy is converted where it lies and handed out as it is: no

@@ -9,7 +9,8 @@
 // The read goes, in the order of the ways given, through a memory file shared with the server,
 // through a System V segment shared with it, or through the socket, in bands of rows: each band
 // is converted while the server writes the next. A way whose memory the server refuses (a server
-// on another machine can take neither) is not tried again on this connection.
+// on another machine can take neither) is not tried again on this connection; one that failed
+// here (no memory for a desktop that large) is tried again at the next copy.
 //
 // The image's pixels are the copier's: one block of memory, kept from copy to copy while the
 // desktop keeps its size, so that the server writes into pages already mapped (fresh ones cost
@@ -47,8 +48,10 @@ class RootCopier {
   private:
     struct Read {
         QImage image;
-        QString why;           // when there is no image
-        bool refused = false;  // the way cannot work on this connection
+        QString why;  // when there is no image
+        // The server refused the way, which cannot work on this connection; a failure of the
+        // program's own (memory it could not get) leaves the way to be tried at the next copy.
+        bool refused = false;
     };
     Read ThroughSegment(CopyWay way, QRect area);
     Read ThroughSocket(QRect area);

@@ -35,7 +35,8 @@ bool ShmVersion(xcb_connection_t* connection, int& major, int& minor) {
 }  // namespace
 
 std::unique_ptr<ShmSegment> ShmSegment::Attach(xcb_connection_t* connection, Kind kind,
-                                               std::size_t bytes, QString& why) {
+                                               std::size_t bytes, QString& why, Refuser& refuser) {
+    refuser = Refuser::Server;
     int major = 0;
     int minor = 0;
     if (!ShmVersion(connection, major, minor)) {
@@ -70,6 +71,7 @@ std::unique_ptr<ShmSegment> ShmSegment::Attach(xcb_connection_t* connection, Kin
     }
     const char* named = kind == Kind::MemoryFile ? "a memory file" : "a System V segment";
     if (!memory) {
+        refuser = Refuser::System;
         why = QStringLiteral("%1 could not be made (%2)")
                   .arg(QLatin1String(named), QString::fromStdString(systemSays));
         return nullptr;

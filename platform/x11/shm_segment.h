@@ -22,9 +22,14 @@ class ShmSegment {
         SystemV,     // a System V segment, named to the server by its id
     };
 
-    // Null with the reason in `why` when the system or the server refuses.
+    // Who refused a segment. The server's refusal (no extension, too old a one, memory it
+    // cannot share) holds for the connection's life; the system's (no memory for the segment
+    // now) may pass once the desktop is smaller or memory is freed.
+    enum class Refuser { Server, System };
+
+    // Null with the reason in `why`, and who refused in `refuser`, when there is no segment.
     static std::unique_ptr<ShmSegment> Attach(xcb_connection_t* connection, Kind kind,
-                                              std::size_t bytes, QString& why);
+                                              std::size_t bytes, QString& why, Refuser& refuser);
     // Detached on the server; the memory stays while anything else holds it.
     ~ShmSegment();
     ShmSegment(const ShmSegment&) = delete;

@@ -234,6 +234,7 @@ TEST(convert_test, batch_answers_malformed_lines_and_goes_on) {
     const std::string tabs(kMaxFields - 1, '\t');
     const std::string carriageReturn =
         "error\tthe line holds a carriage return; use --json for such texts";
+    const std::string nul = "error\tthe line holds a NUL byte; use --json for such texts";
     const std::string tooLong = "error\tthe line is longer than 1048576 bytes";
     struct Case {
         std::string line;
@@ -244,6 +245,10 @@ TEST(convert_test, batch_answers_malformed_lines_and_goes_on) {
         {"rgb\t0.5\r\t0\t0\n", carriageReturn, "{\"RGB\": [\"0.5\\r\", \"0\", \"0\"], "},
         {"rgb\t1\t0\t0\r\r\n", carriageReturn, "{\"RGB\": [\"1\", \"0\", \"0\\r\"], "},
         {"\rrgb\t1\t0\t0\n", carriageReturn, "{\"error\": \"unknown panel \\\"\\rrgb\\\"\"}"},
+        // A NUL byte, in a text or in a panel's name that the error would echo.
+        {std::string("rgb\t1\0\t0\t0\n", 11), nul, "{\"RGB\": [\"1\\u0000\", \"0\", \"0\"], "},
+        {std::string("r\0gb\t1\t0\t0\n", 11), nul,
+         "{\"error\": \"unknown panel \\\"r\\u0000gb\\\"\"}"},
         {"html\t" + limit + "\n", "error\tThere need to be exactly six hexadecimal characters",
          "{\"error\": \"There need to be exactly six hexadecimal characters"},
         {"html\t" + limit + "y\n", tooLong,

@@ -122,8 +122,10 @@ xclip -selection clipboard -i /dev/null
 click_on "$one" Picture1
 xdotool key --clearmodifiers ctrl+c
 poll 10 clipboard_is "#FF8000" || fail "Ctrl+C on the preview did not copy #FF8000"
-clipboard_offers application/x-color || fail "the copy offers no application/x-color"
-echo "Ctrl+C on the preview copies #FF8000, read by xclip while the program runs"
+# The text alone: a program that reads the clipboard's application/x-color as bytes would paste
+# another color.
+! clipboard_offers application/x-color || fail "the copy offers application/x-color"
+echo "Ctrl+C on the preview copies the text #FF8000 alone, read by xclip while the program runs"
 
 paste_into "$two" "  336699 "
 expect_field "$two" THTML0 "#336699"

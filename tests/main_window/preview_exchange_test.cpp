@@ -1,17 +1,22 @@
 // A color entering the preview from a drop (a constructed QDropEvent, as a drag from another
 // program or the capture window's swatch delivers it) or from a paste, and leaving it by a copy,
-// through the window's real widgets and the clipboard of Qt's offscreen platform.
+// through the window's real widgets and the clipboard of Qt's offscreen platform, or a scripted
+// clipboard reader that answers when the test says.
 
 #include <QClipboard>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
+#include <variant>
 
 #include "main_window/preview_swatch.h"
 #include "platform/qt/qt_color_transfer.h"
 #include "tests/main_window/form_fixture.h"
+#include "tests/support/recording_mime_data.h"
+#include "tests/support/scripted_clipboard_reader.h"
 
 using namespace tintwright;
 using tintwright::testing::FormFixture;
@@ -101,6 +106,37 @@ class PreviewExchangeTest : public QObject {
         QCOMPARE(f.form.Slots(), colors);
     }
 
+    // The drag's data are read as it enters, and not again at the drop; data that cannot be a
+    // color (a text longer than 1,000 bytes, a file) are refused as the drag enters, the text
+    // never decoded, the file never read.
+    void aDragsDataAreReadOnceAsItEnters_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<int>("reads");
+        QTest::newRow("a color text") << "text/plain" << QByteArray("#336699") << true << 1;
+        QTest::newRow("a long text") << "text/plain" << QByteArray(1001, '#') << false << 1;
+        QTest::newRow("a file") << "text/uri-list" << QByteArray("file:///tmp/x") << false << 0;
+    }
+
+    void aDragsDataAreReadOnceAsItEnters() {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, taken);
+        QFETCH(int, reads);
+        FormFixture f;
+        const QStringList before = f.AllTexts();
+        testing::RecordingMimeData data;
+        data.Offer(format, bytes);
+        QCOMPARE(DropOn(PreviewOf(f), data), taken);
+        QCOMPARE(data.reads().size(), reads);
+        for (const testing::RecordingMimeData::Read& read : data.reads()) {
+            QCOMPARE(read.as, QMetaType::QByteArray);
+        }
+        QCOMPARE(f.Texts(FieldArray::THTML), QStringList{taken ? "#336699" : "#000000"});
+        if (!taken) QCOMPARE(f.AllTexts(), before);
+    }
+
     // While a drag that it would take is over it, its border shows the highlight color.
     void borderShowsADragItWouldTake() {
         FormFixture f;
@@ -140,7 +176,7 @@ class PreviewExchangeTest : public QObject {
         const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
         QVERIFY(copied);
         QCOMPARE(copied->text(), QStringLiteral("#336699"));
-        QCOMPARE(qvariant_cast<QColor>(copied->colorData()), QColor(0x33, 0x66, 0x99));
+        QVERIFY(!copied->hasColor());  // the text alone, which every program reads right
 
         f.Button("ColorOption(1)")->click();  // Outer, white
         preview.setFocus();
@@ -174,6 +210,46 @@ class PreviewExchangeTest : public QObject {
         QTest::keyClick(&preview, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(f.Texts(FieldArray::THTML), QStringList{html});
         if (html == "#000000") QCOMPARE(f.AllTexts(), before);
+        QVERIFY(f.messages.shown().empty());
+    }
+
+    // A paste waits on its read without holding up the window: nothing changes until the
+    // reader answers, then the color is taken, or the paste is refused with the reader's
+    // reason and nothing changes.
+    void aPasteTakesTheReadersAnswerWhenItComes_data() {
+        QTest::addColumn<platform::PasteResult>("answer");
+        QTest::addColumn<QString>("html");  // what the HTML panel shows afterwards
+        QTest::newRow("a color") << platform::PasteResult(0x0080FF) << "#FF8000";
+        QTest::newRow("no answer")
+            << platform::PasteResult(platform::PasteRefusal::NoAnswer) << "#000000";
+        QTest::newRow("no color") << platform::PasteResult(platform::PasteRefusal::NoColor)
+                                  << "#000000";
+    }
+
+    void aPasteTakesTheReadersAnswerWhenItComes() {
+        QFETCH(platform::PasteResult, answer);
+        QFETCH(QString, html);
+        FormFixture f;
+        QVERIFY(f.ShowAndActivate());
+        PreviewSwatch& preview = PreviewOf(f);
+        QTRY_VERIFY(preview.hasFocus());
+        auto owned = std::make_unique<platform::ScriptedClipboardReader>();
+        platform::ScriptedClipboardReader& reader = *owned;
+        preview.SetClipboardReader(std::move(owned));
+        QSignalSpy refused(&preview, &PreviewSwatch::PasteRefused);
+        const QStringList before = f.AllTexts();
+        QTest::keyClick(&preview, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(reader.Pending());
+        QCOMPARE(f.AllTexts(), before);
+        QVERIFY(reader.Reply(answer));
+        QCOMPARE(f.Texts(FieldArray::THTML), QStringList{html});
+        if (const auto* why = std::get_if<platform::PasteRefusal>(&answer)) {
+            QCOMPARE(f.AllTexts(), before);
+            QCOMPARE(refused.size(), 1);
+            QCOMPARE(refused.front().front().value<platform::PasteRefusal>(), *why);
+        } else {
+            QCOMPARE(refused.size(), 0);
+        }
         QVERIFY(f.messages.shown().empty());
     }
 };

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# The README and tintwright(1), as man shows it, both state the formulas the panels use: the YIQ
+# The formulas page and tintwright(1), as man shows it, both state the formulas the panels use: the YIQ
 # matrix with its Q row and its inverse, YUV's plain differences, CMY, CMYK without a division
 # by 1 - K, the undefined hue, the HTML bytes and the Decimal texts' truncation beside the style
 # switch's rounding.
-#   formulas_doc_test.sh README PAGE
+#   formulas_doc_test.sh FORMULAS_MD PAGE
 set -uo pipefail
-readme=$1
+doc=$1
 page=$2
 
 formulas=(
@@ -35,8 +35,8 @@ shown=$(MANWIDTH=80 LC_ALL=C man -E ascii -l "$page" 2>/dev/null | col -bx)
 [ -n "$shown" ] || { echo "FAIL: man shows nothing of $page"; exit 1; }
 status=0
 for formula in "${formulas[@]}"; do
-    grep -qF -- "$formula" "$readme" || { echo "FAIL: the README lacks: $formula"; status=1; }
+    grep -qF -- "$formula" "$doc" || { echo "FAIL: $(basename "$doc") lacks: $formula"; status=1; }
     grep -qF -- "$formula" <<<"$shown" || { echo "FAIL: $(basename "$page") lacks: $formula"; status=1; }
 done
-[ "$status" -eq 0 ] && echo "PASS: the README and $(basename "$page") hold the ${#formulas[@]} formulas"
+[ "$status" -eq 0 ] && echo "PASS: $(basename "$doc") and $(basename "$page") hold the ${#formulas[@]} formulas"
 exit "$status"

@@ -1,30 +1,43 @@
-// A color's drag and clipboard forms: written as application/x-color and as the text #RRGGBB,
-// and read back from either; data that hold no color give none.
+// A color's drag and clipboard forms: a drag writes it as application/x-color and as the text
+// #RRGGBB, the clipboard as the text alone; either is read back, data that hold no color give
+// none, and data that cannot hold one are refused unread or undecoded.
 
 #include <QMimeData>
 #include <QTest>
 #include <memory>
 
 #include "platform/qt/qt_color_transfer.h"
+#include "tests/support/recording_mime_data.h"
 
 using namespace tintwright;
 using tintwright::platform::ColorFromMimeData;
-using tintwright::platform::NewColorMimeData;
+using tintwright::platform::NewColorClipboardData;
+using tintwright::platform::NewColorDragData;
+using tintwright::testing::RecordingMimeData;
 
 class QtColorTransferTest : public QObject {
     Q_OBJECT
   private slots:
-    void writesBothForms() {
-        const std::unique_ptr<QMimeData> data(NewColorMimeData(0x0080FF));
-        QVERIFY(data->hasFormat(QStringLiteral("application/x-color")));
+    void aDragCarriesBothForms() {
+        const std::unique_ptr<QMimeData> data(NewColorDragData(0x0080FF));
+        QCOMPARE(data->formats(), (QStringList{QStringLiteral("text/plain"),
+                                               QStringLiteral("application/x-color")}));
         QCOMPARE(qvariant_cast<QColor>(data->colorData()), QColor(255, 128, 0));
+        QCOMPARE(data->text(), QStringLiteral("#FF8000"));
+    }
+
+    void theClipboardCarriesTheTextAlone() {
+        const std::unique_ptr<QMimeData> data(NewColorClipboardData(0x0080FF));
+        QCOMPARE(data->formats(), QStringList{QStringLiteral("text/plain")});
         QCOMPARE(data->text(), QStringLiteral("#FF8000"));
     }
 
     void readsItsOwnForms() {
         for (const PackedColor color : {0x000000, 0xFFFFFF, 0x0080FF, 0x996633}) {
-            const std::unique_ptr<QMimeData> data(NewColorMimeData(color));
-            QCOMPARE(ColorFromMimeData(data.get()), std::optional<PackedColor>(color));
+            for (const auto made : {NewColorDragData, NewColorClipboardData}) {
+                const std::unique_ptr<QMimeData> data(made(color));
+                QCOMPARE(ColorFromMimeData(data.get()), std::optional<PackedColor>(color));
+            }
         }
     }
 
@@ -71,6 +84,40 @@ class QtColorTransferTest : public QObject {
         QMimeData invalid;
         invalid.setColorData(QColor());
         QCOMPARE(ColorFromMimeData(&invalid), std::nullopt);
+    }
+
+    // A text is read once, as the bytes it came in, and one longer than 1,000 bytes is refused
+    // on its length (here a color with blanks after it that ParseColorText alone would take);
+    // data in neither a color's nor a text's format are not read at all.
+    void readsATextOnceUndecodedAndOtherFormatsNever_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("reads");
+        QTest::addColumn<bool>("color");
+        const QByteArray color = "#336699";
+        QTest::newRow("a color text") << "text/plain" << color << 1 << true;
+        QTest::newRow("as UTF-8") << "text/plain;charset=utf-8" << color << 1 << true;
+        QTest::newRow("1,000 bytes") << "text/plain" << color + QByteArray(993, ' ') << 1 << true;
+        QTest::newRow("1,001 bytes") << "text/plain" << color + QByteArray(994, ' ') << 1 << false;
+        QTest::newRow("a megabyte") << "text/plain" << QByteArray(1 << 20, '#') << 1 << false;
+        QTest::newRow("an image") << "image/png" << color << 0 << false;
+        QTest::newRow("a file") << "text/uri-list" << QByteArray("file:///tmp/x\r\n") << 0 << false;
+    }
+
+    void readsATextOnceUndecodedAndOtherFormatsNever() {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, reads);
+        QFETCH(bool, color);
+        RecordingMimeData data;
+        data.Offer(format, bytes);
+        QCOMPARE(ColorFromMimeData(&data),
+                 color ? std::optional<PackedColor>(0x996633) : std::nullopt);
+        QCOMPARE(data.reads().size(), reads);
+        for (const RecordingMimeData::Read& read : data.reads()) {
+            QCOMPARE(read.format, format);
+            QCOMPARE(read.as, QMetaType::QByteArray);
+        }
     }
 };
 

@@ -9,6 +9,7 @@
 // Run with --hold WAY it is the program killed: it copies the screen that way, keeps the copy,
 // prints "held" and waits, until killed or its input ends.
 
+#include <sys/resource.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+
+#include <csignal>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -110,6 +113,30 @@ QStringList SegmentsMadeBy(qint64 pid) {
     return segments;
 }
 
+// While it stands no file of the process may grow past `bytes`, as under a small ulimit -f: a
+// memory file of the desktop's size cannot be made. SIGXFSZ is ignored so that the call fails
+// (EFBIG) instead of ending the test.
+class SmallFiles {
+  public:
+    explicit SmallFiles(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit small = before_;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+        signalBefore_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    SmallFiles(const SmallFiles&) = delete;
+    SmallFiles& operator=(const SmallFiles&) = delete;
+    ~SmallFiles() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signalBefore_);
+    }
+
+  private:
+    rlimit before_{};
+    void (*signalBefore_)(int) = SIG_DFL;
+};
+
 int Hold(const QString& way) {
     if (!kWayNames.contains(way)) return 2;
     platform::X11ScreenSource source({kWayNames.at(way)});
@@ -133,6 +160,7 @@ class RootCopyXvfbTest : public QObject {
     void each_way_gives_every_pixel_as_the_screen_shows_it();
     void every_copy_is_written_into_the_same_memory();
     void a_killed_program_leaves_no_segment_behind();
+    void memory_the_program_lacked_once_is_tried_again();
     void a_remote_display_copies_through_the_socket();
     void with_no_way_left_the_message_says_why();
 
@@ -198,6 +226,24 @@ void RootCopyXvfbTest::a_killed_program_leaves_no_segment_behind() {
     QVERIFY(holder.waitForFinished(10000));
     // Gone once the server has seen the client go and detached it too.
     QTRY_VERIFY_WITH_TIMEOUT(SegmentsMadeBy(pid).isEmpty(), 10000);
+}
+
+// A memory file that could not be made here is no refusal by the server: the next copy, with
+// the memory to be had, shares one again.
+void RootCopyXvfbTest::memory_the_program_lacked_once_is_tried_again() {
+    platform::X11ScreenSource source({CopyWay::MemoryFileSegment});
+    {
+        const SmallFiles small(4096);
+        const platform::ScreenGrab failed = GrabWith(source);
+        QCOMPARE(failed.status, platform::GrabStatus::Failed);
+        QCOMPARE(failed.reason,
+                 QStringLiteral("a memory file could not be made (ftruncate: File too large)"));
+    }
+    const platform::ScreenGrab grab = GrabWith(source);
+    QVERIFY2(grab.status == platform::GrabStatus::Done, qPrintable(grab.reason));
+    QCOMPARE(source.LastWay(), CopyWay::MemoryFileSegment);
+    const QString copied = FirstDifference(grab.image, depth_);
+    QVERIFY2(copied.isEmpty(), qPrintable(copied));
 }
 
 void RootCopyXvfbTest::a_remote_display_copies_through_the_socket() {
