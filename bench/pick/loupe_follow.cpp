@@ -14,7 +14,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
-#include <iterator>
 #include <numbers>
 #include <thread>
 #include <vector>
@@ -150,10 +149,14 @@ LoupeFigures FollowThePointer(QRect monitor) {
         "the loupe never showed the pointer's last position");
     pick.Cancel();
 
-    // From the first move on: a paint the pick had left to do before it is not the loupe's.
-    std::vector<Paint> paints;
-    std::copy_if(log.paints.begin(), log.paints.end(), std::back_inserter(paints),
-                 [&](const Paint& paint) { return paint.at >= first; });
+    // From the first paint that shows a move on: one the pick had left to do from its start
+    // (a part of the loupe again, with the pick pixel still where it started) is not the
+    // pointer's.
+    const QPoint start = OnCircle(monitor, 0);
+    const auto moved = std::find_if(log.paints.begin(), log.paints.end(), [&](const Paint& paint) {
+        return paint.at >= first && (paint.pick.x != start.x() || paint.pick.y != start.y());
+    });
+    const std::vector<Paint> paints(moved, log.paints.end());
     const auto ms = [](Clock::time_point from, Clock::time_point to) {
         return std::chrono::duration<double, std::milli>(to - from).count();
     };

@@ -4,6 +4,8 @@
 //     until a window of its own is mapped over every monitor and painted whole, against
 //     pick_floor (a bare Qt program that copies the root window the same way and maps one
 //     full-screen window per monitor) timed the same way; the aim is within 1.2 times the floor;
+//     the same bare program drawing a line of text too, as the loupe's caption, tells the fonts'
+//     share;
 //   - from a click to the line on the program's standard output, beside one frame;
 //   - the loupe behind a pointer moved a thousand times a second (loupe_follow.h): at most one
 //     repaint a frame, and the pointer's last position shown.
@@ -51,8 +53,9 @@ std::vector<QRect> Monitors() {
     return monitors;
 }
 
-double FloorShown(ScreenWatch& watch) {
-    watch.Launch({PICK_FLOOR});
+double FloorShown(ScreenWatch& watch, bool text = false) {
+    watch.Launch(text ? std::vector<std::string>{PICK_FLOOR, "--text"}
+                      : std::vector<std::string>{PICK_FLOOR});
     const double ms = watch.WaitShown();
     watch.Click();
     if (watch.WaitEnded() != 0) GiveUp("the floor did not end well");
@@ -101,9 +104,11 @@ int main(int argc, char** argv) {
     // One of each first, unmeasured, so that both find their libraries in the page cache.
     FloorShown(watch);
     PickShownAndClicked(watch);
-    std::vector<double> floor, shown, clicked;
+    FloorShown(watch, true);
+    std::vector<double> floor, withText, shown, clicked;
     for (int round = 0; round < rounds; ++round) {
         floor.push_back(FloorShown(watch));
+        withText.push_back(FloorShown(watch, true));
         const auto [toShown, toLine] = PickShownAndClicked(watch);
         shown.push_back(toShown);
         clicked.push_back(toLine);
@@ -123,6 +128,7 @@ int main(int argc, char** argv) {
     char frame[64];
     std::snprintf(frame, sizeof frame, "  beside one frame %.1f ms", loupe.frameMs);
     Line("floor: bare Qt copy, a window a monitor shown", floorSpread);
+    Line("the same with a line of text drawn", SpreadOf(withText));
     Line("tintwright --pick to the frozen desktop shown", shownSpread, ratio);
     Line("the click to the line printed", SpreadOf(clicked), frame);
     std::printf("  the loupe, the pointer moved %d times in %.0f ms round a circle:\n", loupe.moves,

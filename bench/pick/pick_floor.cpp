@@ -2,8 +2,9 @@
 // the root window as the program does (root_copy.h, the same ways in the same order) and maps one
 // full-screen window per monitor, placed by itself out of the window manager's hands, each
 // painting the copy one pixel to one. A click or a key ends it. Started by pick_bench, which
-// watches the X server for the windows mapped and painted.
-//   pick_floor   (on an X display)
+// watches the X server for the windows mapped and painted. With --text each window also draws a
+// line of text, as the loupe's caption is: the fonts' share of the program's time.
+//   pick_floor [--text]   (on an X display)
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -27,10 +28,11 @@ constexpr int kScreenNumber = 0;
 
 class FrozenMonitor : public QWidget {
   public:
-    FrozenMonitor(const QImage& copy, QScreen* screen)
+    FrozenMonitor(const QImage& copy, QScreen* screen, bool text)
         : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                                Qt::NoDropShadowWindowHint | Qt::X11BypassWindowManagerHint),
-          copy_(copy) {
+          copy_(copy),
+          text_(text) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_NoSystemBackground);
         setScreen(screen);
@@ -46,12 +48,14 @@ class FrozenMonitor : public QWidget {
         const QRect dirty = toDevice.mapRect(QRectF(event->rect())).toAlignedRect();
         painter.drawImage(dirty.topLeft(), copy_,
                           dirty.translated(geometry().topLeft() - copy_.offset()));
+        if (text_) painter.drawText(QPoint(20, 40), QStringLiteral("8x  1001, 500  #3366CC"));
     }
     void mousePressEvent(QMouseEvent*) override { QCoreApplication::quit(); }
     void keyPressEvent(QKeyEvent*) override { QCoreApplication::quit(); }
 
   private:
     const QImage& copy_;
+    bool text_;
 };
 
 }  // namespace
@@ -74,9 +78,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pick_floor: %s\n", qPrintable(shot.reason));
         return 3;
     }
+    const bool text = argc > 1 && QByteArray(argv[1]) == "--text";
     std::vector<std::unique_ptr<FrozenMonitor>> monitors;
     for (QScreen* screen : QGuiApplication::screens()) {
-        monitors.push_back(std::make_unique<FrozenMonitor>(shot.image, screen));
+        monitors.push_back(std::make_unique<FrozenMonitor>(shot.image, screen, text));
         monitors.back()->show();
     }
     return app.exec();

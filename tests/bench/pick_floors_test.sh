@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# One round of the pick's benchmark prints the command's time beside its floor, the click's time
+# beside one frame, and the loupe's repaints, each with its figures, and the benchmarks page gives
+# them. Figures are not judged here: they belong on the page, measured, never asserted.
+#   pick_floors_test.sh BENCH BENCHMARKS_MD   (on a display with a window manager)
+set -uo pipefail
+bench=$1
+page=$2
+status=0
+fail() { echo "FAIL: $*"; status=1; }
+
+output=$("$bench" 1) || fail "the benchmark exits $?"
+figure='[0-9]+\.[0-9]+'
+for line in "floor: bare Qt copy, a window a monitor shown +$figure ms +$figure +$figure$" \
+    "tintwright --pick to the frozen desktop shown +$figure ms +$figure +$figure +$figure x the floor" \
+    "the click to the line printed +$figure ms +$figure +$figure +beside one frame $figure ms$" \
+    "[0-9]+ repaints: $figure a frame, at most [0-9]+ in one frame" \
+    "the last position shown $figure ms after the last move +beside one frame $figure ms$"; do
+    grep -qE "^ +$line" <<<"$output" || fail "the benchmark prints no line like \"$line\""
+done
+for given in "bench/pick/pick_bench.sh" "floor: bare Qt copy, a window a monitor shown" \
+    "the click to the line printed"; do
+    grep -qF "$given" "$page" || fail "$(basename "$page") does not give \"$given\""
+done
+[ "$status" -eq 0 ] && echo "PASS: the pick's figures printed beside their floors and given" ||
+    echo "$output"
+exit "$status"
