@@ -88,9 +88,7 @@ void ScreenWatch::Launch(const std::vector<std::string>& argv) {
 double ScreenWatch::WaitShown() {
     while (!Covered()) {
         if (MsSince(launched_) > kGiveUpMs) GiveUp("the windows were not shown on every monitor");
-        pollfd ended{pidFd_, POLLIN, 0};
-        if (poll(&ended, 1, 0) == 1) GiveUp("the program ended before its windows were shown");
-        Handle(kGiveUpMs);
+        if (Handle(kGiveUpMs)) GiveUp("the program ended before its windows were shown");
     }
     return MsSince(launched_);
 }
@@ -106,7 +104,7 @@ void ScreenWatch::WaitTitled(const std::string& title) {
     const Clock::time_point start = Clock::now();
     while (TitleOf(over_.front()) != title) {
         if (MsSince(start) > kGiveUpMs) GiveUp("the window never took the title " + title);
-        Handle(kGiveUpMs);
+        if (Handle(kGiveUpMs)) GiveUp("the program ended before its window took " + title);
     }
 }
 
@@ -165,6 +163,7 @@ int ScreenWatch::WaitEnded() {
     waitpid(pid_, &status, 0);
     close(pidFd_);
     close(out_);
+    pidFd_ = -1;  // poll passes over it now
     // The server takes a program's windows away once it has seen the connection close.
     while (!mapped_.empty()) {
         if (MsSince(start) > kGiveUpMs) GiveUp("the windows stayed after the program ended");
@@ -173,16 +172,17 @@ int ScreenWatch::WaitEnded() {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-void ScreenWatch::Handle(int waitMs) {
+bool ScreenWatch::Handle(int waitMs) {
     xcb_generic_event_t* event = xcb_poll_for_event(x_);
-    if (event == nullptr) {
-        if (xcb_connection_has_error(x_) != 0) GiveUp("the X connection broke");
-        pollfd wait{xcb_get_file_descriptor(x_), POLLIN, 0};
-        poll(&wait, 1, waitMs);
-        return;
+    if (event != nullptr) {
+        Handled(event);
+        std::free(event);
+        return false;
     }
-    Handled(event);
-    std::free(event);
+    if (xcb_connection_has_error(x_) != 0) GiveUp("the X connection broke");
+    pollfd wait[] = {{xcb_get_file_descriptor(x_), POLLIN, 0}, {pidFd_, POLLIN, 0}};
+    poll(wait, 2, waitMs);
+    return (wait[1].revents & POLLIN) != 0;
 }
 
 void ScreenWatch::Handled(xcb_generic_event_t* event) {

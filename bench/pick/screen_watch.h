@@ -51,8 +51,9 @@ class ScreenWatch {
     int WaitEnded();
 
   private:
-    // Handles the events that have come; waits up to `waitMs` for one when there are none.
-    void Handle(int waitMs);
+    // Handles the events that have come; waits up to `waitMs` for one when there are none, and
+    // says whether the program has ended meanwhile.
+    bool Handle(int waitMs);
     void Handled(xcb_generic_event_t* event);
     bool Covered() const;
     std::string TitleOf(xcb_window_t window);

@@ -11,10 +11,11 @@ fail() { echo "FAIL: $*"; status=1; }
 
 output=$("$bench" 1) || fail "the benchmark exits $?"
 figure='[0-9]+\.[0-9]+'
-for line in "floor: bare Qt copy, a window a monitor shown +$figure ms +$figure +$figure$" \
-    "tintwright --pick to the frozen desktop shown +$figure ms +$figure +$figure +$figure x the floor" \
-    "the click to the line printed +$figure ms +$figure +$figure +beside one frame $figure ms$" \
-    "[0-9]+ repaints: $figure a frame, at most [0-9]+ in one frame" \
+spread="+$figure ms +$figure +$figure"  # the median, the least and the most
+for line in "floor: bare Qt copy, a window a monitor shown $spread$" \
+    "tintwright --pick to the frozen desktop shown $spread +$figure x the floor" \
+    "the click to the line printed $spread +beside one frame $figure ms$" \
+    "[0-9]+ moves reached the overlay, [0-9]+ repaints: $figure a frame, at most [0-9]+ in one" \
     "the last position shown $figure ms after the last move +beside one frame $figure ms$"; do
     grep -qE "^ +$line" <<<"$output" || fail "the benchmark prints no line like \"$line\""
 done
