@@ -26,6 +26,7 @@
 #include "bench/pick/loupe_follow.h"
 #include "bench/pick/screen_watch.h"
 #include "platform/process/runtime_folder.h"
+#include "platform/process/session_bus.h"
 
 namespace {
 
@@ -53,19 +54,29 @@ std::vector<QRect> Monitors() {
     return monitors;
 }
 
-double FloorShown(ScreenWatch& watch, bool text = false) {
+// The steps of each launch of a program, round after round.
+struct Steps {
+    std::vector<double> made, mapped, shown;
+    void Add(const ScreenWatch::Shown& steps) {
+        made.push_back(steps.made);
+        mapped.push_back(steps.mapped);
+        shown.push_back(steps.shown);
+    }
+};
+
+ScreenWatch::Shown FloorShown(ScreenWatch& watch, bool text = false) {
     watch.Launch(text ? std::vector<std::string>{PICK_FLOOR, "--text"}
                       : std::vector<std::string>{PICK_FLOOR});
-    const double ms = watch.WaitShown();
+    const ScreenWatch::Shown shown = watch.WaitShown();
     watch.Click();
     if (watch.WaitEnded() != 0) GiveUp("the floor did not end well");
-    return ms;
+    return shown;
 }
 
-// The time to the frozen desktop shown, and from the click to the line printed.
-std::pair<double, double> PickShownAndClicked(ScreenWatch& watch) {
+// The steps to the frozen desktop shown, and the time from the click to the line printed.
+std::pair<ScreenWatch::Shown, double> PickShownAndClicked(ScreenWatch& watch) {
     watch.Launch({TINTWRIGHT_PROGRAM, "--pick"});
-    const double shown = watch.WaitShown();
+    const ScreenWatch::Shown shown = watch.WaitShown();
     watch.WaitTitled(kHeldTitle);
     std::string line;
     const double clicked = watch.ClickToLine(line);
@@ -89,8 +100,10 @@ void Line(const char* what, const Spread& spread, const std::string& after = {})
 }  // namespace
 
 int main(int argc, char** argv) {
-    // As the program does: where the session has no runtime folder of the user's own, a private
-    // one, so that Qt makes none in the temporary folder and leaves it.
+    // As the program does: the session's bus where it has one, else none (Qt would start one
+    // that outlives the bench), and where the session has no runtime folder of the user's own, a
+    // private one, so that Qt makes none in the temporary folder and leaves it.
+    tintwright::platform::UseOnlyARunningSessionBus();
     const tintwright::platform::RuntimeFolder runtime;
     QApplication app(argc, argv);
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
@@ -105,12 +118,13 @@ int main(int argc, char** argv) {
     FloorShown(watch);
     PickShownAndClicked(watch);
     FloorShown(watch, true);
-    std::vector<double> floor, withText, shown, clicked;
+    Steps floor, withText, pick;
+    std::vector<double> clicked;
     for (int round = 0; round < rounds; ++round) {
-        floor.push_back(FloorShown(watch));
-        withText.push_back(FloorShown(watch, true));
-        const auto [toShown, toLine] = PickShownAndClicked(watch);
-        shown.push_back(toShown);
+        floor.Add(FloorShown(watch));
+        withText.Add(FloorShown(watch, true));
+        const auto [shown, toLine] = PickShownAndClicked(watch);
+        pick.Add(shown);
         clicked.push_back(toLine);
     }
     const LoupeFigures loupe = FollowThePointer(monitors.front());
@@ -120,17 +134,25 @@ int main(int argc, char** argv) {
     std::printf("desktop %d x %d, %d monitors, %s build, %d rounds by turns\n", desktop.width(),
                 desktop.height(), static_cast<int>(monitors.size()), TINTWRIGHT_BUILD_TYPE, rounds);
     std::printf("  %-44s %11s %8s %8s\n", "", "median", "least", "most");
-    const Spread floorSpread = SpreadOf(floor);
-    const Spread shownSpread = SpreadOf(shown);
+    const Spread floorSpread = SpreadOf(floor.shown);
+    const Spread shownSpread = SpreadOf(pick.shown);
     char ratio[64];
     std::snprintf(ratio, sizeof ratio, "  %.2f x the floor (aim 1.2 x)",
                   shownSpread.median / floorSpread.median);
     char frame[64];
     std::snprintf(frame, sizeof frame, "  beside one frame %.1f ms", loupe.frameMs);
     Line("floor: bare Qt copy, a window a monitor shown", floorSpread);
-    Line("the same with a line of text drawn", SpreadOf(withText));
+    Line("the same with a line of text drawn", SpreadOf(withText.shown));
     Line("tintwright --pick to the frozen desktop shown", shownSpread, ratio);
     Line("the click to the line printed", SpreadOf(clicked), frame);
+    std::printf("  the steps, medians: the first window made, the last mapped, all painted\n");
+    const auto steps = [](const char* what, const Steps& of) {
+        std::printf("    %-42s %8.2f %8.2f %8.2f ms\n", what, SpreadOf(of.made).median,
+                    SpreadOf(of.mapped).median, SpreadOf(of.shown).median);
+    };
+    steps("floor", floor);
+    steps("floor with a line of text", withText);
+    steps("tintwright --pick", pick);
     std::printf("  the loupe, the pointer moved %d times in %.0f ms round a circle:\n", loupe.moves,
                 loupe.movingMs);
     std::printf(

@@ -74,6 +74,7 @@ void ScreenWatch::Launch(const std::vector<std::string>& argv) {
     for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
     std::fill(over_.begin(), over_.end(), XCB_NONE);
+    steps_ = {};
     read_.clear();
     launched_ = Clock::now();
     const int spawned = posix_spawn(&pid_, args[0], &actions, nullptr, args.data(), environ);
@@ -85,12 +86,13 @@ void ScreenWatch::Launch(const std::vector<std::string>& argv) {
     if (pidFd_ < 0) GiveUp("cannot watch " + argv[0]);
 }
 
-double ScreenWatch::WaitShown() {
+ScreenWatch::Shown ScreenWatch::WaitShown() {
     while (!Covered()) {
         if (MsSince(launched_) > kGiveUpMs) GiveUp("the windows were not shown on every monitor");
         if (Handle(kGiveUpMs)) GiveUp("the program ended before its windows were shown");
     }
-    return MsSince(launched_);
+    steps_.shown = MsSince(launched_);
+    return steps_;
 }
 
 bool ScreenWatch::Covered() const {
@@ -193,6 +195,14 @@ void ScreenWatch::Handled(xcb_generic_event_t* event) {
         for (std::size_t i = 0; i < monitors_.size(); ++i) {
             if (over_[i] != XCB_NONE) painted_[i] |= area & monitors_[i];
         }
+    } else if (type == XCB_CREATE_NOTIFY) {
+        const auto* made = reinterpret_cast<xcb_create_notify_event_t*>(event);
+        const QRect place(made->x, made->y, made->width, made->height);
+        const bool overMonitor =
+            std::find(monitors_.begin(), monitors_.end(), place) != monitors_.end();
+        if (made->override_redirect != 0 && overMonitor && steps_.made == 0) {
+            steps_.made = MsSince(launched_);
+        }
     } else if (type == XCB_MAP_NOTIFY) {
         const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
         // Windows placed by the program itself: the window manager's frames are not.
@@ -206,6 +216,7 @@ void ScreenWatch::Handled(xcb_generic_event_t* event) {
             if (place != monitors_[i]) continue;
             over_[i] = map->window;
             painted_[i] = QRegion();
+            steps_.mapped = MsSince(launched_);
             const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
             xcb_change_window_attributes(x_, map->window, XCB_CW_EVENT_MASK, &events);
         }

@@ -36,8 +36,13 @@ class ScreenWatch {
     // Starts the program, its standard output to the watch; the clock starts just before.
     void Launch(const std::vector<std::string>& argv);
     // Milliseconds from the launch to a window of the program's mapped over every monitor and
-    // painted whole.
-    double WaitShown();
+    // painted whole, and to the steps before.
+    struct Shown {
+        double made = 0;    // the first of those windows made
+        double mapped = 0;  // the last of them mapped
+        double shown = 0;   // the last of them painted whole
+    };
+    Shown WaitShown();
     // Until the window over the first monitor takes `title`.
     void WaitTitled(const std::string& title);
     // A left click where the pointer is; milliseconds from it to a whole line on the program's
@@ -67,6 +72,7 @@ class ScreenWatch {
     std::vector<xcb_window_t> over_;
     std::vector<QRegion> painted_;
     std::vector<xcb_window_t> mapped_;  // every window the program has on the screen
+    Shown steps_;                       // the times of the steps seen so far
     Clock::time_point launched_;
     pid_t pid_ = -1;
     int pidFd_ = -1;
