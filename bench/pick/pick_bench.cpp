@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QRegularExpression>
-#include <QScreen>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -43,15 +42,6 @@ struct Spread {
 Spread SpreadOf(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return {values[values.size() / 2], values.front(), values.back()};
-}
-
-std::vector<QRect> Monitors() {
-    std::vector<QRect> monitors;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        monitors.emplace_back(screen->geometry().topLeft(),
-                              screen->geometry().size() * screen->devicePixelRatio());
-    }
-    return monitors;
 }
 
 // The steps of each launch of a program, round after round.
@@ -111,8 +101,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
-    const std::vector<QRect> monitors = Monitors();
-    ScreenWatch watch(monitors);
+    ScreenWatch watch;
+    const std::vector<QRect>& monitors = watch.Monitors();
     watch.MovePointer(monitors.front().center());
     // One of each first, unmeasured, so that both find their libraries in the page cache.
     FloorShown(watch);

@@ -10,11 +10,13 @@
 #include <xcb/xtest.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+
+#include "platform/x11/root_screen.h"
 
 extern char** environ;
 
@@ -39,13 +41,17 @@ void GiveUp(const std::string& why) {
     std::exit(1);
 }
 
-ScreenWatch::ScreenWatch(std::vector<QRect> monitors)
-    : monitors_(std::move(monitors)),
-      over_(monitors_.size(), XCB_NONE),
-      painted_(monitors_.size()) {
+ScreenWatch::ScreenWatch() {
     x_ = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(x_) != 0) GiveUp("no X display");
-    root_ = xcb_setup_roots_iterator(xcb_get_setup(x_)).data->root;
+    const tintwright::platform::RootScreen screen = tintwright::platform::DescribeRoot(x_, 0);
+    root_ = screen.root;
+    QString why;
+    const std::optional<QRect> whole = tintwright::platform::RootRectangle(x_, screen, why);
+    if (!whole) GiveUp("the root window: " + why.toStdString());
+    monitors_ = tintwright::platform::MonitorsIn(x_, screen, *whole);
+    over_.assign(monitors_.size(), XCB_NONE);
+    painted_.assign(monitors_.size(), QRegion());
     const xcb_query_extension_reply_t* damage = xcb_get_extension_data(x_, &xcb_damage_id);
     const xcb_query_extension_reply_t* test = xcb_get_extension_data(x_, &xcb_test_id);
     if (damage == nullptr || damage->present == 0) GiveUp("the X server has no DAMAGE extension");

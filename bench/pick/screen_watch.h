@@ -27,11 +27,15 @@ double MsSince(Clock::time_point start);
 
 class ScreenWatch {
   public:
-    // `monitors` in root-window pixels: a program's windows count once one stands on each.
-    explicit ScreenWatch(std::vector<QRect> monitors);
+    // On the display's first screen, whose monitors RandR names.
+    ScreenWatch();
     ~ScreenWatch();
     ScreenWatch(const ScreenWatch&) = delete;
     ScreenWatch& operator=(const ScreenWatch&) = delete;
+
+    // The monitors in root-window pixels, as the X server has them: a program's windows count
+    // once one stands on each.
+    const std::vector<QRect>& Monitors() const { return monitors_; }
 
     // Starts the program, its standard output to the watch; the clock starts just before.
     void Launch(const std::vector<std::string>& argv);
