@@ -43,8 +43,9 @@ TEST_PACKAGES=(
     weston
     # The start-up bench's instruction counts (callgrind).
     valgrind
-    # The pick bench's click, sent through the X server's XTEST.
-    libxcb-xtest0-dev
+    # The pick bench's observer: what the X server paints (DAMAGE), and its clicks and pointer
+    # moves (XTEST).
+    libxcb-damage0-dev libxcb-xtest0-dev
 )
 JOBS=$(nproc 2>/dev/null || echo 2)
 

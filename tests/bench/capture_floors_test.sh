@@ -3,18 +3,12 @@
 # and two bare xcb windows, each with a figure, and the benchmarks page gives both. Figures are
 # not judged here: they belong on the page, measured, never asserted.
 #   capture_floors_test.sh BENCH BENCHMARKS_MD   (on a display with a window manager)
-set -uo pipefail
-bench=$1
-page=$2
-status=0
-fail() { echo "FAIL: $*"; status=1; }
-
-output=$("$bench" 1) || fail "the benchmark exits $?"
+. "$(dirname "$0")/bench_once.sh" "$@"
 for floor in "two bare Qt windows hidden and shown" "two bare xcb windows hidden and shown"; do
-    grep -qE "^  $floor +[0-9]+\.[0-9]+ ms$" <<<"$output" || fail "the benchmark prints no \"$floor\""
+    prints "^  $floor +[0-9]+\.[0-9]+ ms$" "\"$floor\""
 done
 for floor in "two bare Qt windows" "two bare xcb windows"; do
-    grep -qF "$floor" "$page" || fail "$(basename "$page") does not give \"$floor\""
+    gives "$floor"
 done
 [ "$status" -eq 0 ] && echo "PASS: both floors printed and given" || echo "$output"
 exit "$status"

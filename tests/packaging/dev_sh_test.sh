@@ -49,7 +49,7 @@ run_set=(cmake g++ make pkg-config qt6-base-dev libgl-dev libxcb1-dev libxcb-shm
 test_set=(clang libclang-rt-14-dev clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb
           xauth openbox xdotool wmctrl x11-utils xclip x11-xserver-utils dpkg-dev file lintian
           appstream man-db desktop-file-utils locales dbus-daemon dbus-bin dbus-x11 imagemagick
-          weston valgrind libxcb-xtest0-dev)
+          weston valgrind libxcb-damage0-dev libxcb-xtest0-dev)
 
 PATH="$scratch/bin:$PATH" "$scratch/tree/dev.sh" run >"$scratch/run.log" 2>&1 ||
     { cat "$scratch/run.log"; fail "./dev.sh run failed"; }
