@@ -13,7 +13,7 @@ std::string JsonLine(const PickedColor& picked) {
                 ", \"y\": " + std::to_string(picked.at->y) + ", ";
     }
     line += "\"html\": \"" + PackedColorText(picked.color) + "\"";
-    line += ", \"CSS\": " + CssJsonObject(SrgbOf(UnpackColor(picked.color)));
+    line += ", \"CSS\": " + CssJsonObject(CssTextsOf(SrgbOf(UnpackColor(picked.color))));
     return line + "}";
 }
 

@@ -27,11 +27,9 @@ std::string Joined(std::span<const std::string_view> texts) {
     return text;
 }
 
-using CssTexts = std::array<std::string, kCssListedForms.size()>;
-
 // "CSS\t#3366cc\trgb(51 102 204)\t...\n" after the report, or the JSON report's object taken up
 // again before its closing brace for a "CSS" member.
-void AppendCss(std::string& out, const CssTexts& texts, bool json) {
+void AppendCss(std::string& out, const CssListedTexts& texts, bool json) {
     if (!json) {
         out += "CSS";
         for (const std::string& text : texts) {
@@ -42,27 +40,21 @@ void AppendCss(std::string& out, const CssTexts& texts, bool json) {
         return;
     }
     out.resize(out.size() - std::string_view("}\n").size());
-    out += ", \"CSS\": {";
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (i > 0) out += ", ";
-        AppendJsonString(out, CssFormName(kCssListedForms[i]));
-        out += ": ";
-        AppendJsonString(out, texts[i]);
-    }
-    out += "}}\n";
+    out += ", \"CSS\": ";
+    out += CssJsonObject(texts);
+    out += "}\n";
 }
 
 // The panels' answer, and with `style.css` the CSS forms of the active slot's color as the
 // fields hold it.
 std::optional<std::string> AppendPanels(HeadlessWindow& window, AnswerStyle style,
                                         std::string& out) {
-    CssTexts css;
+    CssListedTexts css;
     if (style.css) {
         const ColorTriple& slot =
             window.colorSlots[static_cast<std::size_t>(window.State().ActiveSlot())];
         try {
-            for (std::size_t i = 0; i < css.size(); ++i)
-                css[i] = CssText(SrgbOf(slot), kCssListedForms[i]);
+            css = CssTextsOf(SrgbOf(slot));
         } catch (const OverflowError&) {
             return std::string(kOverflowMessage);
         }

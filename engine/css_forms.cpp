@@ -216,14 +216,20 @@ std::string CssText(const SrgbColor& color, CssForm form) {
     return out;
 }
 
-std::string CssJsonObject(const SrgbColor& color) {
+CssListedTexts CssTextsOf(const SrgbColor& color) {
+    CssListedTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = CssText(color, kCssListedForms[i]);
+    return texts;
+}
+
+std::string CssJsonObject(const CssListedTexts& texts) {
     std::string object = "{";
-    for (const CssForm form : kCssListedForms) {
-        if (object.size() > 1) object += ", ";
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0) object += ", ";
         object += '"';
-        object += CssFormName(form);
+        object += CssFormName(kCssListedForms[i]);
         object += "\": \"";
-        object += CssText(color, form);
+        object += texts[i];
         object += '"';
     }
     return object + "}";

@@ -40,9 +40,12 @@ SrgbColor SrgbOf(const ColorTriple& rgb);
 // is no text for it.
 std::string CssText(const SrgbColor& color, CssForm form);
 
-// {"hex": "#3366cc", "rgb": "rgb(51 102 204)", ..., "oklch": "oklch(...)"}: the listed forms as
-// one JSON object; the texts are ASCII with no quote or backslash, so none needs escaping.
-// Throws as CssText does.
-std::string CssJsonObject(const SrgbColor& color);
+// The color in every listed form, in their order. Throws as CssText does.
+using CssListedTexts = std::array<std::string, kCssListedForms.size()>;
+CssListedTexts CssTextsOf(const SrgbColor& color);
+
+// {"hex": "#3366cc", "rgb": "rgb(51 102 204)", ..., "oklch": "oklch(...)"}: the listed forms'
+// texts as one JSON object; they are ASCII with no quote or backslash, so none needs escaping.
+std::string CssJsonObject(const CssListedTexts& texts);
 
 }  // namespace tintwright
