@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t kUsageWidth = 80;
 
 // The rows' names, each with what it takes, filled into indented lines of the usage's width,
-// broken between rows, and a line feed: "  rgb R G B, hsv H S V, ... html HTML" for the panels,
+// broken between rows, and a line feed: "  rgb R G B, hsv H S V, ..." for the panels,
 // "  css TEXT..., contrast FG BG" for the words.
 template <typename Rows, typename Operands>
 std::string UsageList(const Rows& rows, Operands operands) {

@@ -33,7 +33,7 @@ std::string PanelList() {
     return list;
 }
 
-// "rgb hsv ... html css contrast".
+// The panels' names, then the words': "rgb hsv ... css contrast".
 std::string Names() {
     std::string names;
     for (const PanelRow& panel : kPanels) {

@@ -9,10 +9,10 @@
 
 namespace tintwright::cli {
 
-// A line a panel, "RGB\t...", "HSV\t..." ... "HTML\t#RRGGBB", each ending in "\n".
+// A line a panel, in the table's order, "RGB\t0.2\t0.4\t0.6", each ending in "\n".
 void AppendPlainReport(std::string& out, const HeadlessForm& form);
 
-// {"RGB": ["...", "...", "..."], ..., "HTML": ["#RRGGBB"]} and "\n".
+// {"RGB": ["...", "...", "..."], ...}, a member a panel in the table's order, and "\n".
 void AppendJsonReport(std::string& out, const HeadlessForm& form);
 
 // {"error": "..."} and "\n".

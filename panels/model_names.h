@@ -23,7 +23,7 @@ enum class ModelNaming {
 };
 
 // The rows' models in order, each named so, with commas between and "and" before the last:
-// "RGB, HSV, CMY, CMYK, YIQ, YUV and HTML".
+// "RGB, HSV, ... and HTML" for the panels as they stand.
 std::string ModelList(std::span<const PanelRow> rows, ModelNaming naming);
 
 }  // namespace tintwright

@@ -150,7 +150,7 @@ TEST(convert_test, help_and_version_go_to_standard_output) {
         EXPECT_EQ(result.err, "");
     }
     // Every panel the command line takes, with its fields in the order they are typed, filled
-    // into lines of 80 columns at most: "  rgb R G B, hsv H S V, ... html HTML".
+    // into lines of 80 columns at most: "  rgb R G B, hsv H S V, ...".
     std::string panels;
     for (const PanelRow& row : kPanels) {
         panels += (panels.empty() ? "  " : ", ") + std::string(row.name);
