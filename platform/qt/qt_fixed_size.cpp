@@ -1,6 +1,8 @@
 #include "platform/qt/qt_fixed_size.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QResizeEvent>
 #include <QSize>
 #include <QWidget>
 #include <QWindow>
@@ -25,9 +27,8 @@ class FixedSizeKeeper : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != &window_) return false;
-        // A resize that leaves the window other than its design is one the window system made
-        // in the device pixels of the screen the window was on before (a configure that crossed
-        // the change of screen): it is set again too.
+        // A resize that leaves the window other than its design is Qt reading the window's device
+        // pixels at a scale other than the one they were set for, around a change of screen.
         const bool offSize = event->type() == QEvent::Resize && window_.size() != size_;
         if (!offSize && !ScaleMayHaveChanged(*event)) return false;
         // Qt's size of the window is still its design, so the widget's own resize would change
@@ -38,7 +39,15 @@ class FixedSizeKeeper : public QObject {
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (QWindow* native = window_.windowHandle()) native->resize(size_);
+                QWindow* native = window_.windowHandle();
+                if (native == nullptr) return;
+                native->resize(size_);
+                // Qt's size of the window is now the design; where a report read late left the
+                // widget a part of it, no report to come would change that (see the header).
+                if (window_.size() != native->size()) {
+                    QResizeEvent resized(native->size(), window_.size());
+                    QCoreApplication::sendEvent(native, &resized);
+                }
             },
             Qt::QueuedConnection);
         return false;
