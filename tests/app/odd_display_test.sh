@@ -9,9 +9,6 @@ set -u
 program=$1
 source "$(dirname "$0")/../e2e/common.sh"
 display=$DISPLAY
-scratch=$(mktemp -d) || exit 1
-pid=
-trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; rm -rf "$scratch"' EXIT
 mkdir -m 700 "$scratch/runtime"
 mkfifo "$scratch/fifo"
 
@@ -58,6 +55,5 @@ for id in "$other" "$((other))" "0$(printf %o "$other")"; do
     [ "$((drawn))" -eq "$((other))" ] || fail "-visual $id: the window draws with visual $drawn"
     kill -TERM "$pid"
     wait "$pid"
-    pid=
     echo "PASS: -visual $id draws with visual $other"
 done

@@ -15,17 +15,9 @@ set -euo pipefail
 program=$1
 listener=$2
 
-scratch=$(mktemp -d)
-# Only the jobs still running are signalled: the number of a process already waited for is soon
-# another process's on a busy machine, maybe another test's.
-cleanup() {
-    kill -KILL $(jobs -p) 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"
+end_jobs_with=KILL
 
 tmp=$scratch/tmp
 mkdir -m 700 "$scratch/home"
