@@ -145,9 +145,7 @@ void PreviewSwatch::ShowMenu(QPoint at) {
 }
 
 void PreviewSwatch::CopyText(const std::string& text) {
-    auto* data = new QMimeData;
-    data->setText(QString::fromStdString(text));
-    QGuiApplication::clipboard()->setMimeData(data);
+    QGuiApplication::clipboard()->setMimeData(platform::NewTextClipboardData(text));
 }
 
 std::optional<SrgbColor> PreviewSwatch::Dropped(const QDropEvent& event) const {

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <iterator>
+#include <string>
 #include <string_view>
 
 #include "engine/color_text.h"
@@ -38,10 +39,14 @@ constexpr const char* kPlainTexts[] = {"text/plain;charset=utf-8", "text/plain"}
 
 }  // namespace
 
-QMimeData* NewColorClipboardData(PackedColor color) {
+QMimeData* NewTextClipboardData(const std::string& text) {
     auto* data = new QMimeData;
-    data->setText(QString::fromStdString(PackedColorText(color)));
+    data->setText(QString::fromStdString(text));
     return data;
+}
+
+QMimeData* NewColorClipboardData(PackedColor color) {
+    return NewTextClipboardData(PackedColorText(color));
 }
 
 QMimeData* NewColorDragData(PackedColor color) {

@@ -8,6 +8,7 @@
 
 #include <QPoint>
 #include <optional>
+#include <string>
 
 #include "engine/color_slots.h"
 #include "engine/css_color.h"
@@ -21,7 +22,9 @@ namespace tintwright::platform {
 // The color as a drag carries it, in both forms; the caller hands it on to the drag, which owns
 // it.
 QMimeData* NewColorDragData(PackedColor color);
-// The color as the clipboard carries it, its text alone; the clipboard takes it over.
+// A text as the clipboard carries a color's (plain text alone); the clipboard takes it over.
+QMimeData* NewTextClipboardData(const std::string& text);
+// The color as the clipboard carries it, its text "#RRGGBB" alone.
 QMimeData* NewColorClipboardData(PackedColor color);
 
 // The color that the data carry: their application/x-color if it holds a valid color, its
